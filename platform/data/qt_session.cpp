@@ -1,0 +1,274 @@
+#include "platform/data/qt_session.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUrl>
+#include <QUuid>
+#include <unordered_map>
+
+#include "platform/core/date_text.h"
+#include "platform/core/errors.h"
+#include "platform/core/responsiveness.h"
+#include "platform/core/text.h"
+#include "platform/data/sql_text.h"
+
+namespace torvix {
+namespace {
+
+enum class Road { Sqlite, Postgres, Odbc };
+
+Road roadOf(const QString& driver) {
+    if (sameName(driver, "SQLite"))
+        return Road::Sqlite;
+    if (sameName(driver, "PG"))
+        return Road::Postgres;
+    if (sameName(driver, "MSSQL") || sameName(driver, "ORA") || sameName(driver, "ODBC"))
+        return Road::Odbc;
+    throw ConnectionError(u"Controlador de base de datos desconocido: '%1'"_s.arg(driver));
+}
+
+QVariant toQt(const TParam& param, Road road) {
+    const Variant& value = param.value;
+    if (const auto* text = value.getIf<QString>())
+        return text->isNull() ? u""_s : *text;  // Qt would bind a null QString as NULL
+    if (const auto* number = value.getIf<double>())
+        return *number;
+    if (const auto* date = value.getIf<TDateTime>()) {
+        const TDateTime moment = param.type == ftDate ? TDateTime{std::trunc(date->days)} : *date;
+        // Given a QDateTime, SQLite would get a text that sorts wrongly and PostgreSQL a time moved
+        // to UTC. ODBC sends the parts as they are, and a text would depend on the server's language.
+        if (road == Road::Odbc)
+            return QDateTime(moment.date(), moment.time().addMSecs(-moment.time().msec()), Qt::UTC);
+        return isoText(moment);
+    }
+    if (const auto* number = value.getIf<qint64>())
+        return *number;
+    if (const auto* bytes = value.getIf<QByteArray>())
+        return *bytes;
+    return value.hasValue() ? QVariant(value.toInt()) : QVariant(QMetaType::fromType<QString>());
+}
+
+Variant fromQt(const QVariant& value, bool isPadded) {
+    if (value.isNull())
+        return Null;
+    switch (value.typeId()) {
+    case QMetaType::QString: {
+        QString text = value.toString();
+        while (isPadded && text.endsWith(u' '))
+            text.chop(1);
+        return text;
+    }
+    case QMetaType::Double:
+    case QMetaType::Float: return value.toDouble();
+    case QMetaType::Bool: return value.toBool();
+    case QMetaType::QByteArray: return value.toByteArray();
+    case QMetaType::QDate: return TDateTime::from(value.toDate());
+    case QMetaType::QDateTime: return TDateTime::from(value.toDateTime().date(), value.toDateTime().time());
+    case QMetaType::QTime: return value.toTime().toString(Qt::ISODate);
+    default: return value.toLongLong();
+    }
+}
+
+class QtSession : public SqlSession {
+public:
+    explicit QtSession(const ConnectionParams& params) : params_(params), road_(roadOf(params.DriverID)) {}
+
+    ~QtSession() override {
+        statements_.clear();
+        database_ = {};
+        QSqlDatabase::removeDatabase(name_);
+    }
+
+    void open() {
+        road_ == Road::Sqlite ? describeFile() : describeServer();
+        if (!database_.open())
+            throw ConnectionError(cannotOpen(describe(database_.lastError())));
+        // SQLite opens any file and only notices at the first read that it is no database.
+        if (QSqlQuery probe(database_);
+            road_ == Road::Sqlite && !probe.exec("SELECT COUNT(*) FROM sqlite_master"))
+            throw ConnectionError(cannotOpen(describe(probe.lastError())));
+    }
+
+    ResultSet select(const QString& sql, const TParams& params) override {
+        const std::shared_ptr<Statement> statement = run(sql, params);
+        QSqlQuery& query = statement->query;
+        if (statement->columns.isEmpty())
+            readColumns(*statement);
+
+        ResultSet result{statement->columns, {}};
+        while (query.next()) {
+            Row& row = result.rows.emplace_back();
+            row.reserve(statement->columns.size());
+            for (const Column& column : std::as_const(statement->columns))
+                row.push_back(fromQt(query.value(int(row.size())), column.type == ftFixedChar));
+            if (result.rows.size() % 4096 == 0)
+                keepResponsive();
+        }
+        if (query.lastError().isValid())  // `next` answers false to a failed read too
+            fail(query);
+        query.finish();
+        return result;
+    }
+
+    int execute(const QString& sql, const TParams& params) override {
+        const std::shared_ptr<Statement> statement = run(sql, params);
+        const int affected = statement->query.numRowsAffected();
+        statement->query.finish();
+        return affected;
+    }
+
+private:
+    struct Statement {
+        QSqlQuery query;
+        QStringList paramNames;
+        QList<Column> columns;
+    };
+
+    void describeFile() {
+        const QFileInfo file(params_.DATABASE);
+        if (!file.isFile())
+            throw ConnectionError(cannotOpen("el archivo no existe"));
+        database_ = QSqlDatabase::addDatabase("QSQLITE", name_);
+        database_.setConnectOptions("QSQLITE_OPEN_URI");
+        database_.setDatabaseName("file:" + QUrl::toPercentEncoding(file.absoluteFilePath(), "/") +
+                                  "?mode=rw");
+    }
+
+    void describeServer() {
+        database_ = QSqlDatabase::addDatabase(road_ == Road::Odbc ? "QODBC" : "QPSQL", name_);
+        if (road_ == Road::Odbc) {
+            database_.setDatabaseName(odbcConnectionString(params_));
+            database_.setConnectOptions("SQL_ATTR_LOGIN_TIMEOUT=15;SQL_ATTR_ODBC_VERSION=SQL_OV_ODBC3");
+            return;
+        }
+        database_.setConnectOptions("connect_timeout=15");
+        database_.setHostName(params_.SERVER);
+        database_.setPort(params_.PORT > 0 ? params_.PORT : -1);
+        database_.setDatabaseName(params_.DATABASE);
+        database_.setUserName(params_.USER_NAME);
+        database_.setPassword(params_.PASSWORD);
+    }
+
+    /// Statements stay prepared, since a listing runs the same few for every contract.
+    std::shared_ptr<Statement> prepared(const QString& sql) {
+        constexpr size_t kMostStatements = 64;
+        if (const auto known = statements_.find(sql); known != statements_.end())
+            return known->second;
+        if (statements_.size() >= kMostStatements)
+            statements_.clear();
+
+        const PositionalSql positional = toPositional(sql);
+        auto statement = std::make_shared<Statement>(Statement{QSqlQuery(database_), positional.names});
+        // Reading forward only, PostgreSQL's driver drops the remaining rows when another statement runs.
+        statement->query.setForwardOnly(road_ != Road::Postgres);
+        if (!statement->query.prepare(positional.text))
+            fail(statement->query);
+        return statements_[sql] = statement;
+    }
+
+    std::shared_ptr<Statement> run(const QString& sql, const TParams& params) {
+        std::shared_ptr<Statement> statement = prepared(sql);
+        int position = 0;
+        for (const QString& name : std::as_const(statement->paramNames))
+            statement->query.bindValue(position++, toQt(params.byName(name), road_));
+        if (!statement->query.exec())
+            fail(statement->query);
+        return statement;
+    }
+
+    void readColumns(Statement& statement) const {
+        const QSqlRecord record = statement.query.record();
+        for (int i = 0; i < record.count(); ++i)
+            statement.columns << Column{record.fieldName(i),
+                                        isPadded(record.field(i)) ? ftFixedChar : ftUnknown};
+    }
+
+    /// A CHAR column's padding is dropped, or its value would match no VARCHAR column when sent back.
+    /// Oracle is the other way round: there a parameter matches a CHAR column only with its padding.
+    bool isPadded(const QSqlField& field) const {
+        constexpr int kPostgresChar = 1042, kOdbcChar = 1, kOdbcWideChar = -8;
+        if (road_ == Road::Odbc && !sameName(params_.DriverID, "ORA"))
+            return field.typeID() == kOdbcChar || field.typeID() == kOdbcWideChar;
+        return road_ == Road::Postgres && field.typeID() == kPostgresChar;
+    }
+
+    [[noreturn]] void fail(const QSqlQuery& query) {
+        const QString reason = describe(query.lastError());
+        statements_.clear();
+        if (!isAlive())
+            throw ConnectionError("Se perdió la conexión con la base de datos: " + reason);
+        throw DatabaseError("Error de la base de datos: " + reason);
+    }
+
+    bool isAlive() const {
+        return QSqlQuery(database_).exec(sameName(params_.DriverID, "ORA") ? "SELECT 1 FROM DUAL"
+                                                                           : "SELECT 1");
+    }
+
+    /// Drivers may quote their connection string, so the password is blotted out.
+    QString describe(const QSqlError& error) const {
+        QString text = error.databaseText().trimmed().isEmpty() ? error.driverText() : error.databaseText();
+        if (!params_.PASSWORD.isEmpty())
+            text.replace(QString(params_.PASSWORD).replace("}", "}}"), "***")
+                .replace(params_.PASSWORD, "***");
+        return text.trimmed();
+    }
+
+    QString cannotOpen(const QString& reason) const {
+        return u"No se pudo abrir la base de datos %1: %2"_s.arg(params_.DATABASE, reason);
+    }
+
+    const ConnectionParams params_;
+    const Road road_;
+    const QString name_ = QUuid::createUuid().toString();
+    QSqlDatabase database_;
+    std::unordered_map<QString, std::shared_ptr<Statement>> statements_;
+};
+
+QString odbcValue(QString value) {
+    const bool plain =
+        std::ranges::all_of(value, [](QChar c) { return c.isLetterOrNumber() || u"._-/:,\\"_s.contains(c); });
+    return plain ? value : '{' + value.replace("}", "}}") + '}';
+}
+
+}  // namespace
+
+std::unique_ptr<SqlSession> openQtSession(const ConnectionParams& params) {
+    auto session = std::make_unique<QtSession>(params);
+    session->open();
+    return session;
+}
+
+QString odbcConnectionString(const ConnectionParams& params) {
+    if (params.ODBCDriver.isEmpty())
+        throw ConnectionError("No se ha configurado el controlador ODBC (ODBCDriver)");
+    const QString port = params.PORT > 0 ? QString::number(params.PORT) : QString();
+    const auto serverWithPort = [&](char separator) {
+        return port.isEmpty() ? params.SERVER : params.SERVER + separator + port;
+    };
+
+    QString text;
+    const auto add = [&](const QString& key, const QString& value) {
+        if (!value.isEmpty())
+            text += key + u'=' + odbcValue(value) + u';';
+    };
+    add("DRIVER", params.ODBCDriver);
+    if (sameName(params.DriverID, "ORA")) {
+        add("DBQ", serverWithPort(':') + '/' + params.DATABASE);
+    } else {
+        const bool portFollowsServer = sameName(params.DriverID, "MSSQL");
+        add("SERVER", portFollowsServer ? serverWithPort(',') : params.SERVER);
+        add("PORT", portFollowsServer ? QString() : port);
+        add("DATABASE", params.DATABASE);
+    }
+    add("UID", params.USER_NAME);
+    add("PWD", params.PASSWORD);
+    return text;
+}
+
+}  // namespace torvix
