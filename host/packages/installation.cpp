@@ -1,0 +1,7 @@
+#include "host/packages/installation.h"
+
+namespace torvix {
+
+Installation gInstallation;
+
+}  // namespace torvix
