@@ -1,0 +1,24 @@
+# Shared by ./run and ./test. Source it with `root` set to the project's folder.
+
+build_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libqt6sql6-sqlite libqt6sql6-psql
+    libqt6sql6-odbc qt6-translations-l10n fonts-liberation)
+
+# Installs those of the Debian packages that are missing.
+require_packages() {
+    local package missing=() as_root=()
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    ((EUID == 0)) || as_root=(sudo)
+    echo "Installing ${missing[*]}" >&2
+    "${as_root[@]}" apt-get update -qq >&2
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}" >&2
+}
+
+# build FOLDER TARGET [CMAKE_OPTION...]
+build() {
+    cmake -S "$root" -B "$root/$1" -G Ninja --log-level=WARNING "${@:3}" >/dev/null
+    cmake --build "$root/$1" --target "$2" >&2
+}
