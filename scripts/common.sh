@@ -22,3 +22,20 @@ build() {
     cmake -S "$root" -B "$root/$1" -G Ninja --log-level=WARNING "${@:3}" >/dev/null
     cmake --build "$root/$1" --target "$2" >&2
 }
+
+# run_tests FOLDER
+run_tests() {
+    ctest --test-dir "$root/$1" --parallel "$(nproc)" --output-on-failure --no-tests=error
+}
+
+# wait_for WHAT COMMAND...: tries the command for up to half a minute.
+wait_for() {
+    local deadline=$((SECONDS + 30))
+    until "${@:2}" >/dev/null 2>&1; do
+        if ((SECONDS > deadline)); then
+            echo "Gave up waiting for $1" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+}

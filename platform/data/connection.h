@@ -18,7 +18,6 @@ public:
     std::function<void()> AfterConnect;
 
     const QString& driverName() const { return Params.DriverID; }
-    bool isConnected() const { return session_ != nullptr; }
 
     ResultSet select(const QString& sql, const TParams& params = {});
     /// Returns the count of rows affected.

@@ -1,5 +1,6 @@
 #include "platform/data/data_packet.h"
 
+#include <QBuffer>
 #include <QLocale>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -53,7 +54,10 @@ Variant packetValue(QStringView text, TFieldType type) {
         return TDateTime::from(QDate::fromString(text.left(8), kDateFormat),
                                text.size() > 8 ? QTime::fromString(clock, kTimeFormat) : QTime(0, 0));
     }
-    return text.toString();  // the field reads a number from it
+    bool isNumber = false;
+    const bool numeric = type == ftFloat || type == ftInteger || type == ftSmallint;
+    const double number = numeric ? text.toDouble(&isNumber) : 0;
+    return isNumber ? Variant(number) : text.toString();  // the field refuses what does not suit it
 }
 
 void writeField(QXmlStreamWriter& xml, const Column& column) {
@@ -158,7 +162,13 @@ QString writeDataPacket(const QList<Column>& columns, const std::vector<Row>& ro
 }
 
 ResultSet readDataPacket(const QString& packet) {
-    QXmlStreamReader xml(packet);
+    // From a device the reader decodes a little at a time; from a text, a second copy all at once.
+    // The declaration is skipped: the packet is text already, whatever encoding it names.
+    const qsizetype declaration = packet.startsWith("<?xml ") ? packet.indexOf("?>") + 2 : 0;
+    QByteArray bytes = QStringView(packet).sliced(declaration).toUtf8();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QXmlStreamReader xml(&buffer);
     xml.setNamespaceProcessing(false);
     while (!xml.atEnd() && !xml.isStartElement()) {
         if (xml.readNext() == QXmlStreamReader::DTD)

@@ -18,6 +18,14 @@ bool comesBefore(const Row& left, const Row& right, const std::vector<int>& keyF
     return false;
 }
 
+/// Codes and marks mostly repeat from row to row; in a long list one copy of each saves much memory.
+void shareEqualTexts(Row& row, const Row& previous) {
+    for (size_t i = 0; i < row.size(); ++i) {
+        if (row[i].is<QString>() && previous[i].is<QString>() && row[i] == previous[i])
+            row[i] = previous[i];
+    }
+}
+
 int columnOf(const TField& field, const QList<Column>& columns) {
     if (field.index() < columns.size() && sameName(field.name(), columns[field.index()].name))
         return field.index();
@@ -81,6 +89,7 @@ void TDataSet::conform(ResultSet& result) const {
         if (sources.back() < 0 && !calculated)
             throw DatabaseError(u"%1: no se encontró el campo '%2'"_s.arg(objectName(), field.name()));
     }
+    const Row* previous = nullptr;
     for (Row& row : result.rows) {
         Row values;
         values.reserve(fields_.size());
@@ -89,6 +98,9 @@ void TDataSet::conform(ResultSet& result) const {
             values.push_back(source < 0 ? Null : field.fromStorage(std::move(row[source])));
         }
         row = std::move(values);
+        if (previous)
+            shareEqualTexts(row, *previous);
+        previous = &row;
     }
 }
 

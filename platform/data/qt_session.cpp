@@ -125,7 +125,7 @@ public:
 private:
     struct Statement {
         QSqlQuery query;
-        QStringList paramNames;
+        PositionalSql sql;
         QList<Column> columns;
     };
 
@@ -154,31 +154,32 @@ private:
         database_.setPassword(params_.PASSWORD);
     }
 
-    /// Statements stay prepared, since a listing runs the same few for every contract.
-    std::shared_ptr<Statement> prepared(const QString& sql) {
-        constexpr size_t kMostStatements = 64;
-        if (const auto known = statements_.find(sql); known != statements_.end())
-            return known->second;
-        if (statements_.size() >= kMostStatements)
-            statements_.clear();
-
-        const PositionalSql positional = toPositional(sql);
-        auto statement = std::make_shared<Statement>(Statement{QSqlQuery(database_), positional.names});
-        // Reading forward only, PostgreSQL's driver drops the remaining rows when another statement runs.
-        statement->query.setForwardOnly(road_ != Road::Postgres);
-        if (!statement->query.prepare(positional.text))
-            fail(statement->query);
-        return statements_[sql] = statement;
+    std::shared_ptr<Statement> run(const QString& sql, const TParams& params) {
+        const auto known = statements_.find(sql);
+        const std::shared_ptr<Statement> statement = known != statements_.end() ? known->second : create(sql);
+        QSqlQuery& query = statement->query;
+        int position = 0;
+        for (const QString& name : std::as_const(statement->sql.names))
+            query.bindValue(position++, toQt(params.byName(name), road_));
+        if (!(position > 0 ? query.exec() : query.exec(statement->sql.text)))
+            fail(query);
+        return statement;
     }
 
-    std::shared_ptr<Statement> run(const QString& sql, const TParams& params) {
-        std::shared_ptr<Statement> statement = prepared(sql);
-        int position = 0;
-        for (const QString& name : std::as_const(statement->paramNames))
-            statement->query.bindValue(position++, toQt(params.byName(name), road_));
-        if (!statement->query.exec())
+    /// A statement with parameters stays prepared, since a listing runs the same few for every contract.
+    /// One without is sent directly: a prepared SET or CREATE is refused, or lasts only for that call.
+    std::shared_ptr<Statement> create(const QString& sql) {
+        constexpr size_t kMostStatements = 64;
+        auto statement = std::make_shared<Statement>(Statement{QSqlQuery(database_), toPositional(sql)});
+        // Reading forward only, PostgreSQL's driver drops the remaining rows when another statement runs.
+        statement->query.setForwardOnly(road_ != Road::Postgres);
+        if (statement->sql.names.isEmpty())
+            return statement;
+        if (!statement->query.prepare(statement->sql.text))
             fail(statement->query);
-        return statement;
+        if (statements_.size() >= kMostStatements)
+            statements_.clear();
+        return statements_[sql] = statement;
     }
 
     void readColumns(Statement& statement) const {

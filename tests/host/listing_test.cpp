@@ -1,0 +1,181 @@
+#include <QRegularExpression>
+
+#include "platform/core/files.h"
+#include "tests/support/pdf.h"
+#include "tests/support/test_database.h"
+
+namespace torvix {
+namespace {
+
+/// The host program on the hand-calculated payroll, with the figures read back from its PDF.
+struct Listing : testing::Test {
+    explicit Listing(TestDatabase::Engine engine = TestDatabase::kConfigured) : database(engine) {
+        database.addPayroll();
+    }
+
+    ProgramResult run(const QString& options, const QStringList& more = {}) {
+        return runHost(database.hostOptions() +
+                       QStringList{"--pdf", pdf, "--desde", "01/08/2017", "--hasta", "31/08/2017"} +
+                       options.split(' ', Qt::SkipEmptyParts) + more);
+    }
+
+    QStringList lines(const QString& options, const QStringList& more = {}) {
+        const ProgramResult result = run(options, more);
+        EXPECT_EQ(std::pair(result.exitCode, result.errors), std::pair(0, QString())) << options;
+        return pdfLines(pdf);
+    }
+
+    void expectAnasAmounts(const QString& common, std::initializer_list<std::pair<QString, QString>> cases) {
+        for (const auto& [options, amounts] : cases)
+            EXPECT_THAT(lines(common + ' ' + options).filter("Ana"),
+                        ElementsAre("80000000 Ana Muñoz A-1 " + amounts))
+                << options;
+    }
+
+    TestDatabase database;
+    const QString pdf = database.file("listing.pdf");
+};
+
+struct ListingOnSqlite : Listing {
+    ListingOnSqlite() : Listing(TestDatabase::kSqlite) {}
+};
+
+// clang-format off
+TEST_F(Listing, Health) {
+    expectAnasAmounts("--concepto salud", {
+        {"",                                  "1.000.000,50 39.000,00 86.002,00 125.002,00 86.002,00"},
+        {"--base-fuente",                     "1.200.000,00 39.000,00 86.002,00 125.002,00 86.002,00"},
+        {"--base-fuente --aportes-patrono",   "1.200.000,00 39.000,00 102.000,00 141.000,00 102.000,00"},
+        {"--fuente acumulados --base-fuente", "1.300.000,00 41.000,00 84.002,00 125.002,00 84.002,00"},
+        {"--fuente historico",                "1.000.000,50 130.000,00 0,00 130.000,00 0,00"},
+    });
+    expectAnasAmounts("--concepto salud --fuente autoliquidacion", {
+        {"",                               "1.000.000,50 40.000,00 85.002,00 1.000,00 125.302,00 500,13 200,00 84.301,00"},
+        {"--planilla D",                   "200.000,00 8.000,00 17.000,00 100,00 25.100,00 0,00 0,00 17.000,00"},
+        {"--planilla D --bases-negativas", "-200.000,00 -8.000,00 0,00 350,00 -7.650,00 0,00 0,00 0,00"},
+    });
+}
+
+TEST_F(Listing, Pension) {
+    expectAnasAmounts("--concepto pension", {
+        {"",                                 "900.000,00 38.000,00 223.000,00 100.000,00 261.000,00 5.000,00 3.000,00 269.000,00"},
+        {"--base-fuente --aportes-patrono",  "1.100.000,00 38.000,00 132.000,00 100.000,00 270.000,00 5.000,00 3.000,00 278.000,00"},
+        {"--fuente acumulados",              "900.000,00 37.000,00 232.000,00 100.000,00 269.000,00 0,00 0,00 269.000,00"},
+        {"--fuente historico --base-fuente", "1.600.000,00 -1.000,00 270.000,00 100.000,00 269.000,00 0,00 0,00 269.000,00"},
+    });
+    expectAnasAmounts("--concepto pension --fuente autoliquidacion", {
+        {"",                               "900.000,00 40.000,00 120.000,00 100.000,00 260.000,00 5.000,25 4.000,00 269.000,00"},
+        {"--planilla D",                   "210.000,00 8.400,00 25.200,00 0,00 33.600,00 0,00 0,00 33.600,00"},
+        {"--planilla D --bases-negativas", "-190.000,00 -7.600,00 0,00 0,00 -7.600,00 0,00 0,00 -7.600,00"},
+    });
+}
+
+TEST_F(Listing, OccupationalRisk) {
+    expectAnasAmounts("--concepto riesgos", {
+        {"",                               "800.000,00 0,00 4.176,00 4.176,00"},
+        {"--planilla D",                   "220.000,00 0,00 0,00 0,00"},
+        {"--planilla D --bases-negativas", "-180.000,00 0,00 0,00 0,00"},
+    });
+}
+// clang-format on
+
+TEST_F(Listing, BothLayoutsGiveTheSameTotals) {
+    const QRegularExpression body("^ENTIDAD|Empleados|,\\d\\d$|Identificación");
+    const QString first = "1.000.000,50 39.000,00 86.002,00 0,00 125.002,00 0,00 0,00 86.002,00";
+    const QString second = "2.000.000,00 80.000,00 170.000,00 0,00 250.000,00 0,00 0,00 170.000,00";
+    const QString totals = "TOTALES 3.000.000,50 119.000,00 256.002,00 0,00 375.002,00 0,00 0,00 256.002,00";
+    EXPECT_THAT(
+        lines("--sin-salto").filter(body),
+        ElementsAre(Mentions("Identificación Nombre Empleado Contrato"), "ENTIDAD Código 1 Salud Uno NIT 801",
+                    Mentions("Ana"), "Totales Entidad: " + first, "Total Empleados: 1",
+                    "ENTIDAD Código 2 Salud Dos NIT 802", Mentions("1020304050 Beto B-1"),
+                    "Totales Entidad: " + second, "Total Empleados: 1", totals, "Total Empleados: 2"));
+    EXPECT_THAT(lines("--resumido").filter(body),
+                ElementsAre("ENTIDAD Código 1 Salud Uno NIT 801", first, "ENTIDAD Código 2 Salud Dos NIT 802",
+                            second, totals));
+    EXPECT_EQ(pdfPages(pdf).size(), 1);
+
+    lines("");
+    const QList<QStringList> pages = pdfPages(pdf);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_THAT(pages[1].filter(body).first(2),
+                ElementsAre(Mentions("Identificación"), Mentions("Salud Dos")));
+}
+
+TEST_F(Listing, HeadsEachConceptWithItsOwnTexts) {
+    const std::pair<QString, QStringList> cases[] = {
+        {"salud",
+         {"Reporte de Salud. Rango de Fechas : 01/08/2017 - 31/8/17", "UPC", "8,5 %", "Empresa Uno",
+          "NIT: 900-1", "[DATE] <b>x</b>", "Torvix: QBelvoro Usuario: "}},
+        {"pension", {"Reporte de Pension. Rango", "Afil + Patr", "12 %", "Código 1 Fondo Uno NIT 811"}},
+        {"riesgos", {"Reporte de Riesgos Profesionales Rango", "Código 21 Riesgo Uno NIT 821"}},
+    };
+    for (const auto& [name, texts] : cases) {
+        const QString page =
+            lines("--hasta 31/8/17 --concepto " + name, {"--observaciones", "[DATE] <b>x</b>"}).join('\n');
+        for (const QString& text : texts)
+            EXPECT_THAT(page, Mentions(text));
+        EXPECT_THAT(page, Not(Mentions(QRegularExpression("xxx|%%%"))));
+    }
+    EXPECT_THAT(runProgram("pdfinfo", {pdf}).output.simplified(),
+                testing::AllOf(Mentions("792 x 612 pts"),
+                               Mentions("Subject: FastReport PDF export Author: FastReport")));
+}
+
+TEST_F(Listing, HugeAmountsPrintWholeAndFollowTheLocale) {
+    database.run("UPDATE nm_autol SET ing_arps = 123456789012345.5, car_patr = -0.4 WHERE nro_cont = 'B-1'");
+    EXPECT_THAT(lines("--locale en_US --desde 08/02/2017 --hasta 08/30/2017 --concepto riesgos"),
+                Contains("TOTALES 123,456,789,012,345.50 0.00 0.00 0.00 0.00 0.00 0.00 0.00"));
+}
+
+TEST_F(Listing, WithoutRowsItIsOnePageOfZeroTotals) {
+    EXPECT_THAT(lines("--fuente autoliquidacion --planilla C")
+                    .filter(QRegularExpression("ENTIDAD|TOTALES|Empleados|Página")),
+                ElementsAre(Mentions("Página: 1"), "TOTALES" + u" 0,00"_s.repeated(8), "Total Empleados: 0"));
+}
+
+TEST_F(Listing, AFailureLeavesTheOutputUntouched) {
+    const struct {
+        const char *sql, *options;
+        int exitCode;
+        const char* message;
+    } cases[] = {
+        {"", "--hasta 01/09/2017", 1, "Rango de Fechas Es Inconsistente!!"},
+        {"", "--pdf /nonexistent/out.pdf", 1, "/nonexistent/out.pdf"},
+        {"", "--empresa 99", 2, "99"},
+        {"", "--concepto otro", 2, "--concepto"},
+        {"", "--locale xx_YY", 2, "--locale"},
+        {"", "--otra", 2, "otra"},
+        {"", "--planilla D", 2, "--planilla"},
+        {"", "--bases-negativas", 2, "--bases-negativas"},
+        {"", "--concepto riesgos --fuente historico", 2, "--fuente"},
+        {"", "--fuente autoliquidacion --base-fuente", 2, "--base-fuente"},
+        {"", "--fuente acumulados --base-fuente --aportes-patrono", 2, "--aportes-patrono"},
+        {"UPDATE nm_autol SET ing_pens = 1e15", "--concepto pension", 1, "demasiado grande"},
+        {"DROP TABLE nm_hacum", "--fuente historico", 1, "nm_hacum"},
+        {"UPDATE nm_cuent SET fec_inic = '2018-01-01', ant_enti = '1,5' WHERE cod_enti = 2", "", 1, "'1,5'"},
+        {"DELETE FROM gn_empre", "", 1, "ninguna empresa"},
+    };
+    replaceFile(pdf, "earlier");
+    for (const auto& c : cases) {
+        database.run(c.sql);
+        const ProgramResult result = run(c.options);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.options;
+        EXPECT_THAT(result.errors, Mentions(c.message));
+        EXPECT_EQ(readFile(pdf), "earlier") << c.options;
+    }
+}
+
+TEST_F(ListingOnSqlite, SomeoneElsesDatabaseWorksAsItIsAndIsNotWrittenTo) {
+    for (const QString& table : database.rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name "
+                                              "LIKE 'gn%' AND name <> 'gn_empre'"))
+        database.run("DROP TABLE " + table);
+    for (const QString table : {"nm_contr", "nm_cuent", "nm_autol", "nm_preno"})
+        database.run("UPDATE " + table + " SET nro_cont = nro_cont || '         '");
+    const QByteArray before = readFile(database.hostOptions()[1]);
+    expectAnasAmounts("", {{"", "1.000.000,50 39.000,00 86.002,00 125.002,00 86.002,00"}});
+    EXPECT_EQ(readFile(database.hostOptions()[1]), before);
+}
+
+}  // namespace
+}  // namespace torvix

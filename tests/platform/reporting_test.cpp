@@ -1,0 +1,179 @@
+#include <sys/resource.h>
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <csignal>
+
+#include "platform/core/files.h"
+#include "platform/data/client_dataset.h"
+#include "platform/reporting/report.h"
+#include "tests/support/pdf.h"
+
+namespace torvix {
+namespace {
+
+constexpr FieldDef kFields[] = {{"GROUP", ftInteger}, {"TEXT", ftMemo}};
+
+/// A page whose body holds five bands of 50 mm.
+struct Reporting : testing::Test {
+    Reporting() { data.createDataSet(); }
+
+    void add(int group, const QString& text) {
+        data.append();
+        data.field("GROUP").setValue(group);
+        data.field("TEXT").setValue(text);
+        data.post();
+    }
+
+    void addThreePages() {
+        for (int row = 1; row <= 12; ++row)
+            add(1, u"row %1."_s.arg(row));
+    }
+
+    TfrxReportPage design() {
+        const QRectF box(0, 0, 40, 5);
+        return {.bands = {
+                    {.name = "Heading",
+                     .kind = BandKind::GroupHeader,
+                     .height = 50,
+                     .condition = R"(Data."GROUP")",
+                     .memos = {{"Title", box, R"(group [Data."GROUP"])"}}},
+                    {.name = "Rows",
+                     .kind = BandKind::Data,
+                     .height = 50,
+                     .dataSet = "Data",
+                     .onBeforePrint = [this](TfrxReport&) { ++events; },
+                     .memos = {{"Cell", box, R"([Data."TEXT"])"}}},
+                    {.name = "Foot",
+                     .kind = BandKind::PageFooter,
+                     .height = 5,
+                     .memos = {{"Number", box, "page [PAGE#]"}}},
+                }};
+    }
+
+    QList<QStringList> pagesOf(TfrxReportPage page) {
+        pdf.write(TfrxReport(std::move(page), {&link}, {}).prepare(), path);
+        return pdfPages(path);
+    }
+
+    TClientDataSet data{nullptr, "Data", kFields};
+    TfrxDBDataset link{"Data", &data};
+    TfrxPDFExport pdf;
+    TfrxJPEGExport jpeg;
+    int events = 0;
+    TfrxReport report{design(), {&link}, {&pdf, &jpeg}};
+    QTemporaryDir folder;
+    QString path = folder.filePath("out.pdf");
+    User user;
+};
+
+TEST_F(Reporting, AHeadingIsNeverLastOnAPageAndDataIsNeverATemplate) {
+    for (const QString text : {"[DATE]", "<b>x</b>", "two\nlines"})
+        add(1, text);
+    add(2, "Ωж");
+    EXPECT_THAT(pagesOf(design()),
+                ElementsAre(ElementsAre("group 1", "[DATE]", "<b>x</b>", "two lines", "page 1"),
+                            ElementsAre("group 2", "Ωж", "page 2")));
+}
+
+TEST_F(Reporting, TextThatIsTooWideIsClippedOrShrunkWithinItsBox) {
+    const QString wide = "111.222.333.444.555.666.777,88";
+    add(1, wide);
+    EXPECT_EQ(pagesOf(design())[0][1], "111.222.333.444.555.66");
+
+    TfrxReportPage shrinking = design();
+    shrinking.bands[1].memos[0].fit = TextFit::Shrink;
+    EXPECT_EQ(pagesOf(shrinking)[0][1], wide);
+    TfrxReport shrunk(shrinking, {&link}, {});
+    EXPECT_LE(shrunk.prepare().find(0, wide).at(0).right(), 10 + 40);
+}
+
+TEST_F(Reporting, AGrowingMemoPushesDownOnlyWhatLiesUnderIt) {
+    add(1, "one two three four five six seven eight nine ten last");
+    TfrxReportPage page = design();
+    page.bands[1].memos[0].fit = TextFit::Grow;
+    page.bands[1].memos.push_back({.name = "Under", .box = {20, 5, 30, 5}, .text = "under", .shifts = true});
+    page.bands[1].memos.push_back(
+        {.name = "Beside", .box = {60, 5, 30, 5}, .text = "beside", .shifts = true});
+    TfrxReport grown(page, {&link}, {});
+    const PreparedReport& prepared = grown.prepare();
+    const double end = prepared.find(0, "last").at(0).bottom();
+    EXPECT_GE(prepared.find(0, "under").at(0).top(), end);
+    EXPECT_LT(prepared.find(0, "beside").at(0).top(), end);
+}
+
+TEST_F(Reporting, WhatCanNeverFitOrIsUnknownIsAnError) {
+    add(1, "x");
+    TfrxReportPage page = design();
+    page.bands[1].height = 300;
+    EXPECT_THAT(errorOf([&] { pagesOf(page); }), Mentions("no cabe"));
+    page = design();
+    page.bands[1].memos[0].text = "[nobody]";
+    EXPECT_THAT(errorOf([&] { pagesOf(page); }), Mentions("'nobody'"));
+}
+
+TEST_F(Reporting, ThePreviewNavigatesFindsAndExportsWithoutRunningAnEventAgain) {
+    addThreePages();
+    user.on["Preview"] = [&](QDialog& preview) {
+        const auto pageAfter = [&](const char* action) {
+            preview.findChild<QAction*>(action)->trigger();
+            preview.grab();
+            return preview.findChild<QSpinBox*>("Page")->value();
+        };
+        EXPECT_EQ(pageAfter("LastPage"), 3);
+        preview.findChild<QComboBox*>("Zoom")->setCurrentText("25 %");
+        EXPECT_EQ(pageAfter("PreviousPage"), 2);
+        EXPECT_EQ(pageAfter("FirstPage"), 1);
+        EXPECT_EQ(pageAfter("NextPage"), 2);
+        preview.findChild<QLineEdit*>("FindText")->setText("ROW 1");
+        for (const int page : {3, 3, 3, 1})  // rows 10, 11 and 12, and round to row 1
+            EXPECT_EQ(pageAfter("Find"), page);
+        preview.findChild<QLineEdit*>("FindText")->setText("nothing");
+        pageAfter("Find");
+        pageAfter("Print");
+        exportFrom(preview, user, folder.filePath("out"), "ExportPDF");
+        exportFrom(preview, user, folder.filePath("out"), "ExportJPG");
+    };
+    report.ShowReport(true);
+
+    EXPECT_EQ(events, 12);
+    EXPECT_THAT(user.messages, ElementsAre(Mentions("nothing"), "No hay ninguna impresora instalada."));
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files),
+                ElementsAre("out.1.jpg", "out.2.jpg", "out.3.jpg", "out.pdf"));
+    EXPECT_EQ(QImage(folder.filePath("out.3.jpg")).size(), QSize(1700, 2200));
+    EXPECT_EQ(pdfPages(path).size(), 3);
+}
+
+TEST_F(Reporting, OnSmallerPaperThePagesAreReducedToFit) {
+    addThreePages();
+    PreparedReport& prepared = report.prepare();
+    prepared.setSheet(
+        {QPageSize(QPageSize::A5), QPageLayout::Portrait, {5, 5, 5, 5}, QPageLayout::Millimeter});
+    EXPECT_LT(prepared.find(2, "page 3").at(0).bottom(), 205);
+    pdf.write(prepared, path);
+    EXPECT_THAT(runProgram("pdfinfo", {path}).output, Mentions("(A5)"));
+}
+
+TEST_F(Reporting, AnExportToAFullDiskSaysSoAndLeavesTheEarlierFile) {
+    add(1, "x");
+    const PreparedReport& prepared = report.prepare();
+    replaceFile(path, "earlier");
+
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const auto restore = qScopeGuard([limit] { setrlimit(RLIMIT_FSIZE, &limit); });
+    std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = 1000;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_THROW(pdf.write(prepared, path), IoError);
+    EXPECT_THROW(jpeg.write(prepared, path), IoError);
+    EXPECT_EQ(readFile(path), "earlier");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+}
+
+}  // namespace
+}  // namespace torvix
