@@ -14,9 +14,10 @@ mkdir -p "$folder"/{bin/backend,spool,state,data/mime}
 ln -s /usr/lib/cups/daemon "$folder/bin/daemon"
 echo 'application/pdf pdf string(0,%PDF)' >"$folder/data/mime/mime.types"
 
-# A backend gets the job's file as its sixth argument.
+# A backend gets the job's copies, options and file as its last three arguments.
 cat >"$folder/bin/backend/tofile" <<END
 #!/bin/sh
+echo "copies=\$4 \$5" >"$folder/printed.pdf.options"
 cp "\$6" "$folder/printing" && mv "$folder/printing" "$folder/printed.pdf"
 END
 chmod 700 "$folder/bin/backend/tofile"

@@ -1,6 +1,7 @@
 #include "host/app/command_line.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 #include "platform/core/text.h"
 
@@ -110,6 +111,11 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         throw UsageError(u"Argumento inesperado: '%1'"_s.arg(parser.positionalArguments().front()));
     if (parser.isSet("database") && parser.isSet("config"))
         throw UsageError("Use --database o --config, no ambas.");
+    for (const QString input : {"database", "config"}) {
+        if (const QFileInfo file(parser.value(input));
+            file.exists() && file == QFileInfo(parser.value("pdf")))
+            throw UsageError(u"--pdf reemplazaría el archivo de --%1."_s.arg(input));
+    }
     for (const QCommandLineOption& option : kListingOptions) {
         if (parser.isSet(option) && !parser.isSet("pdf"))
             throw UsageError(u"La opción --%1 requiere --pdf."_s.arg(option.names().front()));

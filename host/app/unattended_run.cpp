@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <iostream>
 
@@ -46,6 +47,8 @@ public:
     bool run() {
         if (!scratch_.isValid())
             throw IoError("No se pudo crear una carpeta temporal: " + scratch_.errorString());
+        // Or the user's own file dialogs would remember the temporary folder.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch_.path());
         {
             TaskWindow window;
             window.show();

@@ -42,6 +42,7 @@ TQvFecha::TQvFecha(QWidget* parent) : QToolButton(parent) {
 
 void TQvFecha::pickDate() {
     QDialog popup(this, Qt::Popup);
+    popup.setBackgroundRole(QPalette::Dark);  // shows as a frame in the margins
     auto* calendar = new QCalendarWidget(&popup);
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar->setSelectedDate(lastPick_);
@@ -49,7 +50,7 @@ void TQvFecha::pickDate() {
     connect(calendar, &QCalendarWidget::clicked, &popup, &QDialog::accept);
     connect(calendar, &QCalendarWidget::activated, &popup, &QDialog::accept);
     auto* layout = new QVBoxLayout(&popup);
-    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setContentsMargins(1, 1, 1, 1);
     layout->addWidget(calendar);
     popup.move(mapToGlobal(rect().bottomLeft()));
 

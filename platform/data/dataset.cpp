@@ -125,6 +125,11 @@ void TDataSet::requireActive() const {
         throw DatabaseError(u"%1: el conjunto de datos está cerrado"_s.arg(objectName()));
 }
 
+void TDataSet::requireDraft() const {
+    if (!draft_)
+        throw DatabaseError(u"%1: el conjunto de datos no está en modo de edición"_s.arg(objectName()));
+}
+
 // Moving
 
 void TDataSet::first() {
@@ -253,44 +258,33 @@ const Variant& TDataSet::cell(int index) const {
     if (calculating_)
         return (*calculating_)[index];
     if (draft_)
-        return draft_->row[index];
+        return (*draft_)[index];
     return rows_.empty() ? kNull : rows_[cursor_][index];
 }
 
 Variant& TDataSet::writableCell(int index) {
     if (calculating_)
         return (*calculating_)[index];
-    if (!draft_)
-        throw DatabaseError(u"%1: el conjunto de datos no está en modo de edición"_s.arg(objectName()));
-    return draft_->row[index];
+    requireDraft();
+    return (*draft_)[index];
 }
 
 // Editing
 
 void TDataSet::append() {
     requireActive();
-    draft_ = Draft{Row(fields_.size(), Null), true};
-}
-
-void TDataSet::edit() {
-    if (rows_.empty())
-        return append();
-    draft_ = Draft{rows_[cursor_], false};
+    draft_.emplace(fields_.size(), Null);
 }
 
 void TDataSet::post() {
-    if (!draft_)
-        throw DatabaseError(u"%1: el conjunto de datos no está en modo de edición"_s.arg(objectName()));
+    requireDraft();
     for (const TField& field : fields_) {
         if (field.kind() == FieldKind::Required && field.isNull())
             throw DatabaseError(u"El campo '%1' debe tener un valor"_s.arg(field.name()));
     }
-    if (draft_->isNew) {
-        afterAppend(draft_->row);
-        cursor_ = recordCount();
-        rows_.emplace_back();
-    }
-    rows_[cursor_] = std::move(draft_->row);
+    afterAppend(*draft_);
+    cursor_ = recordCount();
+    rows_.push_back(std::move(*draft_));
     draft_.reset();
     eof_ = false;
     sorted_ = indexFieldNames_.isEmpty();

@@ -52,8 +52,6 @@ public:
 
     /// Starts a new record of nulls, which `post` adds and `cancel` drops.
     void append();
-    /// Starts changing the current record.
-    void edit();
     void post();
     void cancel() { draft_.reset(); }
 
@@ -82,6 +80,7 @@ private:
     Variant& writableCell(int index);
 
     void requireActive() const;
+    void requireDraft() const;
     void conform(ResultSet& result) const;
     void applyFilter();
     void moveTo(int position);
@@ -90,10 +89,6 @@ private:
     std::vector<int> indexesOf(const QString& fieldNames);
     void noteRowsChanged();
 
-    struct Draft {
-        Row row;
-        bool isNew;
-    };
     /// Positions of the records in the order of the key that `Locate` used last.
     struct SearchIndex {
         QString fieldNames;
@@ -107,7 +102,7 @@ private:
     int cursor_ = 0;
     bool active_ = false;
     bool eof_ = true;
-    std::optional<Draft> draft_;
+    std::optional<Row> draft_;
     Row* calculating_ = nullptr;
     QString indexFieldNames_;
     bool sorted_ = true;

@@ -5,6 +5,7 @@
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -45,7 +46,18 @@ void checkJobWasTaken() {
         throw Error(QString("La impresora no aceptó el reporte: ") + reason());
 }
 
+/// Qt leaves the dialog's reverse order to the application. It is passed on to the print server, which
+/// must pick the page range first.
+void passOnPageOrder(QPrinter& printer) {
+    const auto cupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+    if (printer.pageOrder() == QPrinter::LastPageFirst) {
+        const QStringList options = printer.printEngine()->property(cupsOptions).toStringList();
+        printer.printEngine()->setProperty(cupsOptions, options + QStringList{"outputorder", "reverse"});
+    }
+}
+
 void print(const PreparedReport& report, QPrinter& printer) {
+    passOnPageOrder(printer);
     paintAllPages(report, printer, "Imprimiendo el reporte ...");
     checkJobWasTaken();
 }

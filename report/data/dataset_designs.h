@@ -143,9 +143,17 @@ inline constexpr ParamDef kPayrollParams[] = {
     {"pdtfec_fina", ftDate},     {"psmcod_conc", ftSmallint}, {"pstnro_cont", ftString},
 };
 inline constexpr FieldDef kPayrollFields[] = {{"val_acum", ftFloat}};
-/// Each lookup gives it its statement.
+/// Each lookup replaces the statement with one for the chosen source.
 inline constexpr ClientDataSetDesign kQryBase = {
-    .name = "QryBase", .provider = "DtsPBase", .params = kPayrollParams, .fields = kPayrollFields};
+    "QryBase", "DtsPBase",
+    "select sum(val_acum)  as val_acum\n"
+    "from nm_preno \n"
+    "where cod_empr = :psmcod_empr\n"
+    "and cod_empl = :pdocod_empl\n"
+    "and (fec_acum >= :pdtfec_inic and fec_acum <= :pdtfec_fina)\n"
+    "and cod_conc = :psmcod_conc\n"
+    "and nro_cont = :pstnro_cont",
+    kPayrollParams, kPayrollFields};
 
 inline constexpr ParamDef kAssessmentParams[] = {
     {"PSMCOD_EMPR", ftSmallint}, {"PDTFEC_INIC", ftDate},   {"PDTFEC_FINA", ftDate},

@@ -27,6 +27,12 @@ public:
     TfrxDBDataset frxQryData, frxQryGnEmpre;
     TfrxReport frxBelvoro;
     TPrinterSetupDialog PrinterSetupDialog1;
+    // In the stored design, but nothing uses them.
+    TPrinterSetupDialog PrinterSetupDialog2;
+    SClientDataSet QryNmAcumu{this, {"QryNmAcumu", "DtsPNmAcumu"}};
+    SClientDataSet QryReporteLocal{this, {"QryReporteLocal", "DtsPReporteLocal"}};
+    SClientDataSet QryDatosLocal{this, {"QryDatosLocal", "DtsPDatosLocal"}};
+    SClientDataSet QryEntidades{this, {"QryEntidades", "DtsPEntidades"}};
 
     TDateTime gDtFecFina, gDtFecInic;
     /// The concept: 'S' health, 'P' pension, 'R' occupational risk.

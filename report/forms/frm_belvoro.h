@@ -22,6 +22,9 @@ public:
     QCheckBox *ChkApoPatr, *ChkBNegativas;
     QPushButton *BtnParametros, *BtnDatos;
     QLabel* LblNroReg;
+    // In the stored design, but nothing uses them.
+    SClientDataSet QryPermiso{this, {"QryPermiso", "DtsPPermiso"}};
+    SClientDataSet QryError{this, {"QryError", "DtsPError"}};
 
     void FormCreate(QObject* Sender) override;
     void cmbEmpresaChange(QObject* Sender) override;

@@ -64,6 +64,7 @@ void TFrmBelvoro::placeOwnControls() {
 void TFrmBelvoro::adaptInheritedControls() {
     DCOMCnction.ServerGUID = QString::fromUtf16(server_identity::kGuid);
     DCOMCnction.ServerName = QString::fromUtf16(server_identity::kName);
+    QryPermiso.RemoteServer = QryError.RemoteServer = &DCOMCnction;
     NotasTorvix = {.FormTitle = "Listado de Seguridad Social", .FormName = "FrmBelvoro"};
     DBQbe1->Tag = 1;
     DBQbe1->ExcludedFields = {"cod_conc", "fec_acum"};

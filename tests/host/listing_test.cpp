@@ -174,6 +174,7 @@ TEST_F(ListingOnSqlite, SomeoneElsesDatabaseWorksAsItIsAndIsNotWrittenTo) {
         database.run("UPDATE " + table + " SET nro_cont = nro_cont || '         '");
     const QByteArray before = readFile(database.hostOptions()[1]);
     expectAnasAmounts("", {{"", "1.000.000,50 39.000,00 86.002,00 125.002,00 86.002,00"}});
+    EXPECT_EQ(run("", {"--pdf", database.hostOptions()[1]}).exitCode, 2);
     EXPECT_EQ(readFile(database.hostOptions()[1]), before);
 }
 

@@ -1,3 +1,6 @@
+#include <sys/file.h>
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -39,11 +42,21 @@ TEST_F(Files, AFileIsInUseWhileAnotherProcessHasItOpenOrIfItIsReadOnly) {
     EXPECT_FALSE(library.ArchivoenUso(first));
 }
 
+// The kernel grants no lease on a named pipe, as on someone else's file.
+TEST_F(Files, WhereThereIsNoLeaseALockTells) {
+    const QByteArray pipe = QFile::encodeName(path("pipe"));
+    ASSERT_EQ(mkfifo(pipe, 0600), 0);
+    QFile holder(pipe);
+    ASSERT_TRUE(holder.open(QIODevice::ReadWrite));
+    EXPECT_FALSE(library.ArchivoenUso(pipe));
+    flock(holder.handle(), LOCK_SH);
+    EXPECT_TRUE(library.ArchivoenUso(pipe));
+}
+
 TEST_F(Files, NumberingGoesOnPastSixteenBits) {
-    const std::filesystem::path original = create("original").toStdString();
+    const std::filesystem::path target = create("target").toStdString();
     for (int number = 1; number <= 32768; ++number)
-        std::filesystem::create_symlink(original,
-                                        path(u"n_%1"_s.arg(number, 3, 10, QChar('0'))).toStdString());
+        std::filesystem::create_symlink(target, path(u"n_%1"_s.arg(number, 3, 10, QChar('0'))).toStdString());
     EXPECT_EQ(library.GenerarSecuenciaArchivo(path("n"), false), path("n_32769"));
 }
 

@@ -38,9 +38,9 @@ TEST_F(PoliticalDivision, TheServersAnswersGoIntoTheNamedFields) {
     const Row named = {"", "NO EXISTE", "ANTIOQUIA", "COLOMBIA"};
     EXPECT_EQ(address.recordAt(0), named);
 
-    address.edit();
+    address.append();
     EXPECT_THAT(errorOf([&] { library.DiviPol(server, address, {57, "x"}, {"A"}); }), Mentions("'x'"));
-    EXPECT_EQ(address.field("A").asString(), "");
+    EXPECT_TRUE(address.field("A").isNull());
     EXPECT_THROW(library.DiviPol(server, address, {57}, {"A", "B"}), IndexError);
     EXPECT_EQ(address.field("A").asString(), "COLOMBIA");
 }

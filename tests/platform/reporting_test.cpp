@@ -10,6 +10,7 @@
 
 #include "platform/core/files.h"
 #include "platform/data/client_dataset.h"
+#include "platform/reporting/printing.h"
 #include "platform/reporting/report.h"
 #include "tests/support/pdf.h"
 
@@ -151,9 +152,13 @@ TEST_F(Reporting, ThePreviewNavigatesFindsAndExportsWithoutRunningAnEventAgain) 
 TEST_F(Reporting, OnSmallerPaperThePagesAreReducedToFit) {
     addThreePages();
     PreparedReport& prepared = report.prepare();
-    prepared.setSheet(
-        {QPageSize(QPageSize::A5), QPageLayout::Portrait, {5, 5, 5, 5}, QPageLayout::Millimeter});
-    EXPECT_LT(prepared.find(2, "page 3").at(0).bottom(), 205);
+    user.on["QPageSetupDialog"] = [](QDialog& dialog) {
+        auto* paper = dialog.findChild<QComboBox*>("pageSizeCombo");
+        paper->setCurrentIndex(paper->findText("A5"));
+        dialog.accept();
+    };
+    setUpPage(prepared, nullptr);
+    EXPECT_LT(prepared.find(2, "page 3").at(0).bottom(), 200);
     pdf.write(prepared, path);
     EXPECT_THAT(runProgram("pdfinfo", {path}).output, Mentions("(A5)"));
 }

@@ -2,8 +2,10 @@
 #include <QDeadlineTimer>
 #include <QInputDialog>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QThread>
 
+#include "platform/core/files.h"
 #include "tests/report/loaded_module.h"
 
 namespace torvix {
@@ -53,15 +55,24 @@ TEST_F(Printer, GetsTheSamePagesAsThePdfAtTrueSize) {
     EXPECT_THAT(layoutOf(printed).filter("page "), ElementsAre("page 792x612", "page 792x612"));
     EXPECT_THAT(layoutOf(printed), Contains(Mentions("3.000.000,50")));
     EXPECT_EQ(layoutOf(printed), layoutOf(pdf));
+    EXPECT_THAT(QString(readFile(printed + ".options")), Mentions("media=Letter"));
 }
 
 TEST_F(Printer, PrintsFromThePreviewAfterItsDialog) {
-    user.on["QPrintDialog"] = [](QDialog& dialog) { dialog.accept(); };
+    user.on["QPrintDialog"] = [](QDialog& dialog) {
+        dialog.findChild<QAbstractButton*>("printRange")->click();
+        dialog.findChild<QSpinBox*>("to")->setValue(2);
+        dialog.findChild<QSpinBox*>("copies")->setValue(3);
+        dialog.findChild<QAbstractButton*>("reverse")->click();
+        dialog.accept();
+    };
     user.on["Preview"] = [](QDialog& preview) { preview.findChild<QAction*>("Print")->trigger(); };
     listing();
     EXPECT_THAT(user.messages, IsEmpty());
     ASSERT_TRUE(waitForJob());
     EXPECT_THAT(layoutOf(printed).filter("page "), ElementsAre("page 792x612", "page 792x612"));
+    for (const char* option : {"page-ranges=1-2", "outputorder=reverse", "copies=3"})
+        EXPECT_THAT(QString(readFile(printed + ".options")), Mentions(option));
 }
 
 TEST_F(Printer, ARefusedJobIsNotTakenForPrinted) {
