@@ -1,6 +1,6 @@
 #include <utility>
-#include "general_library/dtm_gn_libre.h"
 
+#include "general_library/dtm_gn_libre.h"
 #include "platform/core/errors.h"
 
 namespace torvix {

@@ -2,8 +2,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <numeric>
-#include "general_library/dtm_gn_libre.h"
 
+#include "general_library/dtm_gn_libre.h"
 #include "platform/core/errors.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"

@@ -1,7 +1,7 @@
 #include <QDir>
 #include <QRegularExpression>
-#include "general_library/dtm_gn_libre.h"
 
+#include "general_library/dtm_gn_libre.h"
 #include "platform/core/errors.h"
 #include "platform/core/text.h"
 

@@ -1,6 +1,6 @@
 #include <QScopeGuard>
-#include "general_library/dtm_gn_libre.h"
 
+#include "general_library/dtm_gn_libre.h"
 #include "platform/core/errors.h"
 #include "platform/core/number_text.h"
 #include "platform/core/text.h"

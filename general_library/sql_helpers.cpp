@@ -1,6 +1,6 @@
 #include <QRegularExpression>
-#include "general_library/dtm_gn_libre.h"
 
+#include "general_library/dtm_gn_libre.h"
 #include "platform/core/errors.h"
 #include "platform/core/text.h"
 #include "platform/data/sql_text.h"

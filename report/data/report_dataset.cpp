@@ -1,10 +1,10 @@
 #include <QScopeGuard>
-#include "report/data/dtm_belvoro.h"
 
 #include "general_library/dtm_gn_libre.h"
 #include "platform/core/errors.h"
 #include "platform/core/text.h"
 #include "platform/ui/application.h"
+#include "report/data/dtm_belvoro.h"
 
 namespace torvix {
 namespace {

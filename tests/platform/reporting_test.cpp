@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -105,6 +106,19 @@ TEST_F(Reporting, AGrowingMemoPushesDownOnlyWhatLiesUnderIt) {
     const double end = prepared.find(0, "last").at(0).bottom();
     EXPECT_GE(prepared.find(0, "under").at(0).top(), end);
     EXPECT_LT(prepared.find(0, "beside").at(0).top(), end);
+}
+
+TEST_F(Reporting, OnlyOddRowsAreFilled) {
+    addThreePages();
+    TfrxReportPage page = design();
+    page.bands[1].memos[0].oddRowFill = Qt::red;
+    TfrxReport striped(page, {&link}, {});
+    QImage sheet(216, 280, QImage::Format_RGB32);  // a pixel to the millimetre
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    striped.prepare().paintPage(painter, 0, 1);
+    for (int row = 1; row <= 4; ++row)
+        EXPECT_EQ(sheet.pixelColor(45, 12 + 50 * row), QColor(row % 2 ? Qt::red : Qt::white)) << row;
 }
 
 TEST_F(Reporting, WhatCanNeverFitOrIsUnknownIsAnError) {
