@@ -10,9 +10,9 @@ constexpr QStringView kDeleteFromLog =
     "(UPPER(RTRIM(COD_USUA)) = UPPER(RTRIM(:PST_COD_USUA)))    AND (UPPER(RTRIM(COD_PROG)) = "
     "UPPER(RTRIM(:PST_COD_PROG))) ";
 constexpr const char* kDeleteFromRegistry =
-    " DELETE FROM GN_RGPRO  WHERE (COD_EMPR = :PSM_COD_EMPR) AND        (RMT_IPRO = :PIN_RMT_IPRO) AND       "
-    " "
-    "(UPPER (COD_USUA) = UPPER (:PST_COD_USUA)) AND        (UPPER (COD_PROG) = UPPER (:PST_COD_PROG)) ";
+    " DELETE FROM GN_RGPRO  WHERE (COD_EMPR = :PSM_COD_EMPR) AND        (RMT_IPRO = :PIN_RMT_IPRO) AND"
+    "        (UPPER (COD_USUA) = UPPER (:PST_COD_USUA)) AND"
+    "        (UPPER (COD_PROG) = UPPER (:PST_COD_PROG)) ";
 
 void runOnServer(TCustomRemoteServer& server, const VariantArray& statementAndValues,
                  const QString& onFailure) {

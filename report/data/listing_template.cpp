@@ -1,5 +1,6 @@
 #include "report/data/listing_template.h"
 
+#include "general_library/report_style.h"
 #include "platform/core/text.h"
 #include "platform/reporting/report.h"
 
@@ -52,15 +53,9 @@ void ReportSummary1OnBeforePrint(TfrxReport& report) {
 constexpr FontDef kNarrow{FontFamily::ArialNarrow, 9};
 constexpr FontDef kNarrowBold{FontFamily::ArialNarrow, 9, true};
 constexpr FontDef kLabel{FontFamily::Arial, 9, true};
-constexpr FontDef kCompany{FontFamily::Arial, 10, true};
-constexpr FontDef kHeading{FontFamily::Arial, 8, true};
-constexpr FontDef kStamp{FontFamily::Arial, 6, true};
-constexpr FontDef kFooter{FontFamily::Arial, 8};
 constexpr FontDef kPublisher{FontFamily::Arial, 8, false, true};
 
-constexpr auto kLeft = Qt::AlignLeft, kCentre = Qt::AlignHCenter, kRight = Qt::AlignRight;
-constexpr auto kMiddle = Qt::AlignVCenter;
-constexpr bool kShifts = true;
+using namespace report_style;
 using enum TextFit;
 
 constexpr double kColumnLefts[] = {80.1, 102.4, 124.9, 146.9, 169.0, 192.1, 214.7, 237.7};
@@ -104,7 +99,7 @@ TfrxBand withTitles(TfrxBand band) {
 
 TfrxReportPage listingTemplate() {
     // clang-format off
-    const TfrxBand pageHeader = {
+    const TfrxBand pageHeader = withPageStamp({
         .name = "PageHeader1", .kind = BandKind::PageHeader, .height = 26, .stretches = true,
         .pictures = {{"Picture1", {0, 0, 40, 25}, "QryGnEmpre", "BMP_REPO"}},
         .memos = {
@@ -113,10 +108,7 @@ TfrxReportPage listingTemplate() {
             {"Memo1",              {40, 12.2, 120, 4},   "NOMINA - Listado de Seguridad Social", kHeading, kLeft, Grow, kShifts},
             {"Memo2",              {40, 16.2, 155, 4},   "[gDescripcionReporte]",                kHeading, kLeft, Grow, kShifts},
             {"Memo7",              {40.5, 20.7, 155, 4}, "[gObservaciones]",                     kHeading, kLeft, Grow, kShifts},
-            {"SysMemo1",           {232, 10.9, 26, 4},   "Página: [PAGE#]",                      kStamp,   kMiddle},
-            {"SysMemo2",           {232, 14.9, 26, 4},   "Fecha: [DATE]",                        kStamp,   kMiddle},
-            {"SysMemo3",           {232, 18.9, 26, 4},   "Hora: [TIME]",                         kStamp,   kMiddle},
-        }};
+        }}, {232, 10.9});
 
     const TfrxBand columnHeader = withTitles({
         .name = "Header1", .kind = BandKind::ColumnHeader, .height = 20,
@@ -167,21 +159,16 @@ TfrxReportPage listingTemplate() {
             {"mmGranTotalEmpleados", {42, 10, 31, 5},  "Total Empleados:",     kLabel, kRight},
             {"mmT2",                 {80, 10, 31, 5},  "[COUNT(MasterData1)]", kLabel, kLeft},
         }}, "mmGranTotal", 4.3, kNarrowBold, Frame::Top);
-
-    const TfrxBand pageFooter = {
-        .name = "PageFooter1", .kind = BandKind::PageFooter, .height = 4,
-        .memos = {
-            {"Memo3", {0, 0, 40, 4},   "Torvix: [gStNomProg]",  kFooter, kRight},
-            {"Memo4", {60, 0, 50, 4},  "Usuario: [gStCodUsua]", kFooter},
-            {"Memo6", {160, 0, 36, 4}, "Torvix Gestión Humana", kPublisher},
-        }};
     // clang-format on
 
-    return {.title = "Listado de Seguridad Social",
-            .orientation = QPageLayout::Landscape,
-            .onBeforePrint = Page1OnBeforePrint,
-            .bands = {pageHeader, columnHeader, entityHeading, contractLine, entityTotals, grandTotals,
-                      pageFooter}};
+    TfrxBand footer = pageFooter();
+    footer.memos.push_back({"Memo6", {160, 0, 36, 4}, "Torvix Gestión Humana", kPublisher});
+
+    return {
+        .title = "Listado de Seguridad Social",
+        .orientation = QPageLayout::Landscape,
+        .onBeforePrint = Page1OnBeforePrint,
+        .bands = {pageHeader, columnHeader, entityHeading, contractLine, entityTotals, grandTotals, footer}};
 }
 
 }  // namespace torvix
