@@ -72,10 +72,7 @@ QWidget* TfrmFormaReporte::createCompanyPanel() {
     auto* panel = new QFrame(this);
     panel->setFixedHeight(70);
     heading_ = place<QLabel>(panel, "LblFormTitle", {8, 6, 649, 24});
-    QFont large = font();
-    large.setPixelSize(16);
-    large.setBold(true);
-    heading_->setFont(large);
+    heading_->setFont(bold(font(), 16));
     auto* label = place<QLabel>(panel, "LblEmpresa", {8, 38, 52, 22}, "&Empresa");
     cmbEmpresa = place<QComboBox>(panel, "cmbEmpresa", {62, 38, 595, 22});
     label->setBuddy(cmbEmpresa);

@@ -16,6 +16,12 @@ Control* place(QWidget* parent, const char* name, const QRect& box, Arguments&&.
     return control;
 }
 
+inline QFont bold(QFont font, int pixels) {
+    font.setBold(true);
+    font.setPixelSize(pixels);
+    return font;
+}
+
 /// Makes Tab visit the controls in this order, and within each its own controls in their order.
 inline void orderTabs(std::initializer_list<QWidget*> controls) {
     QWidget* previous = nullptr;

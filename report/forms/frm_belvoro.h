@@ -62,7 +62,6 @@ private:
     void runReport();
 
     bool gBoApoPatr = false;
-    bool running_ = false;
 };
 
 extern QPointer<TFrmBelvoro> FrmBelvoro;

@@ -13,12 +13,6 @@ namespace {
 
 constexpr int kDetailed = 0;
 
-QFont bold(QFont font, int pixels) {
-    font.setBold(true);
-    font.setPixelSize(pixels);
-    return font;
-}
-
 QPixmap productLogo(const QLabel& frame) {
     QPixmap logo(frame.size());
     logo.fill(QColor(31, 78, 121));

@@ -18,7 +18,7 @@ constexpr const char* kLetterOfSource[] = {"P", "A", "H", "A"};
 }  // namespace
 
 void TFrmBelvoro::BitBtnReporte(QObject* Sender) {
-    if (running_)
+    if (LongJob::isUnderWay())
         return;
     gBoApoPatr = ChkApoPatr->isChecked();
     gstSqlInic = kLookupTemplate;
@@ -31,12 +31,10 @@ void TFrmBelvoro::BitBtnReporte(QObject* Sender) {
     // Windows go on repainting during the run, so everything that it reads is locked until it ends.
     const LongJob job;
     const auto unlock = qScopeGuard([this, focused = QPointer(focusWidget())] {
-        running_ = false;
         setEnabled(true);
         if (focused)
             focused->setFocus();
     });
-    running_ = true;
     if (FrmMenu->exec() == QDialog::Accepted) {
         setEnabled(false);
         runReport();
