@@ -2,6 +2,7 @@
 
 #include <QCalendarWidget>
 #include <QDialog>
+#include <QFrame>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -26,6 +27,12 @@ QPixmap calendarIcon() {
     return icon;
 }
 
+void fillWith(QWidget& parent, QWidget* child) {
+    auto* layout = new QVBoxLayout(&parent);
+    layout->setContentsMargins({});
+    layout->addWidget(child);
+}
+
 }  // namespace
 
 TQvFecha::TQvFecha(QWidget* parent) : QToolButton(parent) {
@@ -42,16 +49,16 @@ TQvFecha::TQvFecha(QWidget* parent) : QToolButton(parent) {
 
 void TQvFecha::pickDate() {
     QDialog popup(this, Qt::Popup);
-    popup.setBackgroundRole(QPalette::Dark);  // shows as a frame in the margins
     auto* calendar = new QCalendarWidget(&popup);
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar->setSelectedDate(lastPick_);
-    calendar->setFocus();
     connect(calendar, &QCalendarWidget::clicked, &popup, &QDialog::accept);
     connect(calendar, &QCalendarWidget::activated, &popup, &QDialog::accept);
-    auto* layout = new QVBoxLayout(&popup);
-    layout->setContentsMargins(1, 1, 1, 1);
-    layout->addWidget(calendar);
+    auto* frame = new QFrame;
+    frame->setFrameShape(QFrame::Box);
+    fillWith(*frame, calendar);
+    fillWith(popup, frame);
+    calendar->setFocus();
     popup.move(mapToGlobal(rect().bottomLeft()));
 
     pickedDate_ = kNoDate;
