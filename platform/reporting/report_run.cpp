@@ -7,6 +7,7 @@
 #include "platform/core/number_text.h"
 #include "platform/reporting/band_layout.h"
 #include "platform/reporting/page_breaker.h"
+#include "platform/reporting/picture.h"
 #include "platform/reporting/progress_window.h"
 
 namespace torvix {
@@ -135,7 +136,7 @@ private:
         const auto* held = report_.dataSet(picture.dataSet).field(picture.field).value().getIf<QByteArray>();
         if (const QByteArray bytes = held ? *held : QByteArray(); bytes != source) {
             source = bytes;
-            image = QImage::fromData(bytes);
+            image = decodePicture(bytes);
         }
         return image;
     }
