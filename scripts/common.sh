@@ -3,6 +3,22 @@
 build_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libqt6sql6-sqlite libqt6sql6-psql
     libqt6sql6-odbc qt6-translations-l10n fonts-liberation)
 
+# when_apt_is_free COMMAND...: runs it again, for up to half an hour, while another install holds a lock.
+# Apt's own DPkg::Lock::Timeout would not wait for the locks on the package lists and the downloads.
+when_apt_is_free() {
+    local output deadline=$((SECONDS + 1800)) told=
+    until output=$("$@" 2>&1); do
+        if [[ $output != *"Could not get lock"* && $output != *"locked by another process"* ]] ||
+            ((SECONDS > deadline)); then
+            echo "$output" >&2
+            return 1
+        fi
+        [[ $told ]] || echo "Waiting for another install to finish" >&2
+        told=yes
+        sleep 2
+    done
+}
+
 # Installs those of the Debian packages that are missing.
 require_packages() {
     local package missing=() as_root=()
@@ -12,9 +28,9 @@ require_packages() {
     ((${#missing[@]})) || return 0
     ((EUID == 0)) || as_root=(sudo)
     echo "Installing ${missing[*]}" >&2
-    "${as_root[@]}" apt-get update -qq >&2
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}" >&2
+    local apt=("${as_root[@]}" env LC_ALL=C DEBIAN_FRONTEND=noninteractive apt-get -qq)
+    when_apt_is_free "${apt[@]}" update
+    when_apt_is_free "${apt[@]}" install -y --no-install-recommends "${missing[@]}"
 }
 
 # build FOLDER TARGET [CMAKE_OPTION...]
