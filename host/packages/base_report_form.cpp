@@ -32,6 +32,10 @@ constexpr ClientDataSetDesign kAllCompanies = {
     .sql = "select cod_empr, nom_empr from gn_empre order by cod_empr",
     .fields = std::span(kCompanyFields).first(2)};
 
+QString captionOf(TDataSet& company) {
+    return company.field("COD_EMPR").asString() + " - " + trim(company.field("NOM_EMPR").asString());
+}
+
 }  // namespace
 
 TfrmFormaReporte::TfrmFormaReporte() : CdsGnEmpre(this, kCurrentCompany) {
@@ -113,8 +117,7 @@ void TfrmFormaReporte::FormCreate(QObject*) {
     const QSignalBlocker errorsGoToTheCaller(cmbEmpresa);
     for (; !companies.eof(); companies.next()) {
         const int code = companies.field("COD_EMPR").asInteger();
-        cmbEmpresa->addItem(QString::number(code) + " - " + trim(companies.field("NOM_EMPR").asString()),
-                            code);
+        cmbEmpresa->addItem(captionOf(companies), code);
         if (QString::number(code) == trim(gStParEmp))
             cmbEmpresa->setCurrentIndex(cmbEmpresa->count() - 1);
     }
@@ -132,9 +135,16 @@ void TfrmFormaReporte::changeCompany() {
 
 void TfrmFormaReporte::cmbEmpresaChange(QObject*) {
     Application.Tag = cmbEmpresa->currentData().toInt();
+    readCompany();
+}
+
+void TfrmFormaReporte::readCompany() {
     CdsGnEmpre.close();
     CdsGnEmpre.Params.byName("CODEMPR").setAsInteger(Application.Tag);
     CdsGnEmpre.open();
+    if (CdsGnEmpre.isEmpty())
+        throw Error(u"La empresa %1 ya no existe."_s.arg(Application.Tag));
+    cmbEmpresa->setItemText(cmbEmpresa->currentIndex(), captionOf(CdsGnEmpre));
 }
 
 void TfrmFormaReporte::requireCompany() const {

@@ -52,6 +52,8 @@ public:
 protected:
     /// Raises when no company is chosen, as after a change of company that failed.
     void requireCompany() const;
+    /// Reads the chosen company's row afresh into `CdsGnEmpre`; raises if it is gone.
+    void readCompany();
     void resizeEvent(QResizeEvent* event) override;
 
 private:

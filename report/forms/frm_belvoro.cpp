@@ -23,6 +23,12 @@ void takePickedDate(const TQvFecha& button, QLineEdit& edit) {
         edit.setText(button.pickedDate());
 }
 
+/// Forced, since they may have been corrected while the company stayed the same.
+void readConceptsAndRates() {
+    DtmGnLibre->ReConsultar(DtmBelvoro->QryParco, {Application.Tag}, true);
+    DtmGnLibre->ReConsultar(DtmBelvoro->QryNmParam, {Application.Tag}, true);
+}
+
 }  // namespace
 
 QPointer<TFrmBelvoro> FrmBelvoro;
@@ -51,8 +57,7 @@ void TFrmBelvoro::FormCreate(QObject* Sender) {
 
 void TFrmBelvoro::cmbEmpresaChange(QObject* Sender) {
     TfrmFormaReporte::cmbEmpresaChange(Sender);
-    DtmGnLibre->ReConsultar(DtmBelvoro->QryParco, {Application.Tag});
-    DtmGnLibre->ReConsultar(DtmBelvoro->QryNmParam, {Application.Tag});
+    readConceptsAndRates();
     DtmGnLibre->gSmCodigoEmpresa = qint16(Application.Tag);
 }
 
@@ -62,6 +67,9 @@ void TFrmBelvoro::BtnDatosClick(QObject*) {
     Habilitar(false);
     ValidarFechas();
     requireCompany();
+    DtmBelvoro->QryNmContr.close();  // or an earlier list could be reported with concepts that fail the check
+    readCompany();
+    readConceptsAndRates();
     DtmBelvoro->VerificarConceptos();
     AsignarSQL();
     DBQbe1->Inicializar(gBoUsuaAudi);
