@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "host/packages/stored_values.h"
 #include "platform/core/date_text.h"
 #include "platform/core/errors.h"
 #include "platform/core/number_text.h"
@@ -36,6 +37,16 @@ QString columnOf(const TField& field, const QString& statement) {
     return match.hasMatch() ? match.captured() : field.name();
 }
 
+/// Of a column "a.name" in a statement that reads "from ... table a", or else the statement's first table.
+QString tableOf(const QString& column, const QString& statement) {
+    const QString pattern = column.contains('.')
+                                ? R"(\bfrom\b[\s\S]*?(\w+)\s+)" + column.section('.', 0, 0) + R"(\b)"
+                                : uR"(\bfrom\s+(\w+))"_s;
+    return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption)
+        .match(statement)
+        .captured(1);
+}
+
 }  // namespace
 
 QStringList comparisonCaptions() {
@@ -68,6 +79,18 @@ Variant boundValue(const Condition& condition, const TField& field) {
     } catch (Error& error) {
         error.prefixMessage(field.label().trimmed() + ": ");
         throw;
+    }
+}
+
+void requireComparableFields(SClientDataSet& dataSet, qint32 company, const QList<Condition>& conditions) {
+    const QString statement = dataSet.SQL().join('\n');
+    for (const Condition& condition : conditions) {
+        const TField& field = dataSet.field(condition.fieldName);
+        if (field.isText())
+            continue;
+        ComparedColumns compared{tableOf(columnOf(field, statement), statement)};
+        (field.isDate() ? compared.dates : compared.numbers) << field.name();
+        requireComparableValues(dataSet.remoteServer(), company, compared);
     }
 }
 

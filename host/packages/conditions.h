@@ -20,6 +20,9 @@ struct Condition {
 /// The value to bind; raises when the typed one does not suit the field.
 Variant boundValue(const Condition& condition, const TField& field);
 
+/// Raises if the database holds a date or number on which one of `conditions` would silently go wrong.
+void requireComparableFields(SClientDataSet& dataSet, qint32 company, const QList<Condition>& conditions);
+
 /// Makes the dataset's statement select only the company's rows that meet all `conditions`, in place
 /// of those of an earlier call. Columns are named as the select list names them and values are bound.
 /// The statement must have a WHERE clause, and any ORDER BY on a line of its own.

@@ -25,6 +25,7 @@ void TQVDBQbe::Inicializar(bool) {
 
 void TQVDBQbe::reopen() {
     dataSet().close();
+    requireComparableFields(dataSet(), Application.Tag, conditions_);
     restrictStatement(dataSet(), Application.Tag, conditions_);
     dataSet().open();
 }

@@ -27,10 +27,14 @@ void TClientDataSet::setXMLData(const QString& packet) {
     load(readDataPacket(packet));
 }
 
-ResultSet TClientDataSet::fetch() {
+TCustomRemoteServer& TClientDataSet::remoteServer() const {
     if (!RemoteServer)
         throw DatabaseError(u"%1: falta el servidor remoto"_s.arg(objectName()));
-    return RemoteServer->appServer().fetch(ProviderName, commandText_, Params);
+    return *RemoteServer;
+}
+
+ResultSet TClientDataSet::fetch() {
+    return remoteServer().appServer().fetch(ProviderName, commandText_, Params);
 }
 
 QList<Column> TClientDataSet::columns() const {

@@ -16,6 +16,9 @@ public:
     QString ProviderName;
     TParams Params;
 
+    /// Raises when there is none.
+    TCustomRemoteServer& remoteServer() const;
+
     const QString& commandText() const { return commandText_; }
     /// Takes effect at the next opening, and makes `Params` those of the statement.
     void setCommandText(const QString& sql);

@@ -70,6 +70,7 @@ public:
     // ---- report_dataset.cpp ----
 
     /// Fills `QryData` from the contract list. A contract that fails is told and passed over.
+    /// Raises first if the database holds a date or amount on which the lookups would silently go wrong.
     void GenerarDataQBE();
     void LimpiarQryData();
 
@@ -113,6 +114,7 @@ private:
     Variant reportingEntity();
     void addToListing();
 
+    void requireComparableSources();
     void openForContract(SClientDataSet& query, double employee, const QString& contract);
     void openPayroll(const QString& selectList, const QString& source, const QString& contract,
                      qint16 conceptCode, double employee);

@@ -1,3 +1,4 @@
+#include "host/packages/stored_values.h"
 #include "platform/core/text.h"
 #include "platform/ui/application.h"
 #include "report/data/dtm_belvoro.h"
@@ -51,6 +52,22 @@ double TDtmBelvoro::CalculaValTotalSinNegativo(double pDoCodEmpl, const QString&
 
 bool TDtmBelvoro::EncontroDatos(Extended pExCodEmpl, const QString& pStNroCont) {
     return QRyDatosPrueba.Locate(u"COD_EMPL;NRO_CONT"_s, {double(pExCodEmpl), pStNroCont});
+}
+
+void TDtmBelvoro::requireComparableSources() {
+    const auto require = [this](const QString& table, const QString& date, const QStringList& numbers) {
+        requireComparableValues(QryAutol.remoteServer(), Application.Tag,
+                                {table, {date}, QStringList{"cod_empr", "cod_empl"} + numbers},
+                                ComparedPeriod{date, gDtFecInic, gDtFecFina});
+    };
+    QStringList assessedAmounts;
+    for (const TField& field : QryAutol.fields())
+        assessedAmounts << field.name().toLower();
+    require("nm_autol", "fec_proc", assessedAmounts);
+
+    const Criteria criteria = form().criteria();
+    if (gChConc != 'R' && (criteria.source != kSelfAssessment || criteria.base == kPayrollBase))
+        require(payrollTable(form().gStFteDatos), "fec_acum", {"cod_conc", "val_acum", "val_tota"});
 }
 
 void TDtmBelvoro::openPayroll(const QString& selectList, const QString& source, const QString& contract,

@@ -40,7 +40,10 @@ void TDtmBelvoro::LimpiarQryData() {
 void TDtmBelvoro::GenerarDataQBE() {
     LimpiarQryData();
     GenerarQryQBE();
-    QryNmAutol.close();  // or its answer from the last run would stand for the same contract in this one
+    requireComparableSources();
+    // Or their answers from the last run would stand for the same contract or entity in this one.
+    QryNmAutol.close();
+    QryCuent.close();
 
     std::unique_ptr<WalkProgress> progress = form().createProgress();
     progress->Inicializar(QryNmContr.recordCount());

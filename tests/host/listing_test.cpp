@@ -1,5 +1,8 @@
+#include <QBuffer>
+#include <QImage>
 #include <QRegularExpression>
 
+#include "host/app/sample_database.h"
 #include "platform/core/files.h"
 #include "tests/support/pdf.h"
 #include "tests/support/test_database.h"
@@ -38,6 +41,15 @@ struct Listing : testing::Test {
 
 struct ListingOnSqlite : Listing {
     ListingOnSqlite() : Listing(TestDatabase::kSqlite) {}
+
+    /// Runs on a copy of the payroll that `script` has changed.
+    ProgramResult runAfter(const QString& script, const QString& options) {
+        const QString changed = database.file("changed.sqlite");
+        replaceFile(changed, readFile(database.hostOptions()[1]));
+        SDatabase copy(nullptr, "Copy", {.DriverID = "SQLite", .DATABASE = changed});
+        runScript(copy, script);
+        return run(options, {"--database", changed});
+    }
 };
 
 // clang-format off
@@ -163,6 +175,69 @@ TEST_F(Listing, AFailureLeavesTheOutputUntouched) {
         EXPECT_EQ(result.exitCode, c.exitCode) << c.options;
         EXPECT_THAT(result.errors, Mentions(c.message));
         EXPECT_EQ(readFile(pdf), "earlier") << c.options;
+    }
+}
+
+TEST_F(ListingOnSqlite, OneDateOrAmountInAnotherFormEndsTheRun) {
+    const struct {
+        QString table, column, value, options;
+    } cases[] = {
+        {"nm_autol", "fec_proc", "'2017-08-01'", "--concepto riesgos"},
+        {"nm_autol", "fec_proc", "'01/08/2017'", "--fuente autoliquidacion"},
+        {"nm_autol", "fec_proc", "'2017-02-30 00:00:00'", ""},
+        {"nm_preno", "fec_acum", "'2017-08-31T00:00:00'", ""},
+        {"nm_acumu", "fec_acum", "'2017-08-31 00:00:00.000'", "--fuente acumulados"},
+        {"nm_hacum", "fec_acum", "1502755200", "--fuente historico"},
+        {"nm_autol", "ing_salu", "'1.234,50'", ""},
+        {"nm_autol", "afp_ssub", "X'31'", "--concepto pension"},
+        {"nm_preno", "val_acum", "'$ 5'", ""},
+        {"nm_preno", "cod_empl", "'80.000.000'", ""},
+        {"nm_hacum", "val_tota", "'1,5'", "--fuente historico --base-fuente"},
+    };
+    replaceFile(pdf, "earlier");
+    for (const auto& [table, column, value, options] : cases) {
+        const ProgramResult result =
+            runAfter(u"UPDATE %1 SET %2 = %3 WHERE rowid = 1"_s.arg(table, column, value), options);
+        EXPECT_EQ(result.exitCode, 1) << value;
+        EXPECT_THAT(result.errors,
+                    testing::AllOf(Mentions(table), Mentions(column), Mentions(value),
+                                   Mentions(column.startsWith("fec") ? "AAAA-MM-DD HH:MM:SS" : "1234.50")));
+        EXPECT_EQ(readFile(pdf), "earlier") << value;
+    }
+}
+
+TEST_F(ListingOnSqlite, ATableImportedAsTextIsRefusedNotListedAsZero) {
+    for (const QString type : {"text", ""}) {
+        const QString script =
+            u"DROP TABLE nm_preno;\n"
+            "CREATE TABLE nm_preno (cod_empr %1, cod_empl %1, nro_cont, cod_conc, fec_acum, val_acum %1, "
+            "val_tota);\n"
+            "INSERT INTO nm_preno VALUES ('1', '80000000', 'A-1', 701, '2017-08-15 00:00:00', '1234.50', 0)"_s;
+        EXPECT_THAT(runAfter(script.arg(type), "").errors, Mentions("no como texto")) << type;
+    }
+}
+
+TEST_F(ListingOnSqlite, ValuesThatCannotReachTheFiguresDoNotBlockIt) {
+    database.run(
+        "UPDATE nm_autol SET fec_proc = '15/08/2017', ing_salu = '1,5' WHERE cod_empr = 332;\n"
+        "UPDATE nm_autol SET ing_salu = '1,5' WHERE fec_proc = '2017-07-31 00:00:00';\n"
+        "UPDATE nm_cuent SET fec_inic = '2015-01-01';\n"
+        "UPDATE nm_hacum SET fec_acum = '15/08/2017'");
+    expectAnasAmounts("", {{"", "1.000.000,50 39.000,00 86.002,00 125.002,00 86.002,00"}});
+    database.run("UPDATE nm_preno SET val_acum = '1,5';\nUPDATE nm_acumu SET val_acum = '1,5'");
+    EXPECT_THAT(lines("--fuente autoliquidacion"), Contains(Mentions("TOTALES 3.000.000,50 120.000,00")));
+}
+
+TEST_F(ListingOnSqlite, ALogoThatIsCutShortLeavesItsPlaceEmpty) {
+    QImage logo(160, 100, QImage::Format_Grayscale8);
+    logo.fill(Qt::gray);
+    QBuffer file;
+    logo.save(&file, "BMP");
+    for (const qint64 length : {file.size(), file.size() / 2}) {
+        database.run("UPDATE gn_empre SET bmp_repo = X'" + file.data().first(length).toHex() + "'");
+        lines("");
+        EXPECT_EQ(runProgram("pdfimages", {"-list", pdf}).output.contains("160   100"),
+                  length == file.size());
     }
 }
 

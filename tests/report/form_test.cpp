@@ -9,6 +9,8 @@ namespace torvix {
 namespace {
 
 struct Form : LoadedModule {
+    using LoadedModule::LoadedModule;
+
     /// Source, base, planilla, negative bases, employer rate; each with "+" if enabled.
     static QString state() {
         const auto& form = *FrmBelvoro;
@@ -37,6 +39,10 @@ struct Form : LoadedModule {
     }
 
     TFrmBelvoro& form = *FrmBelvoro;
+};
+
+struct FormOnSqlite : Form {
+    FormOnSqlite() : Form(TestDatabase::kSqlite) {}
 };
 
 TEST_F(Form, EachChoiceEnablesAndSelectsTheOthers) {
@@ -109,10 +115,9 @@ TEST_F(Form, DatosChecksThePeriodAndLeavesTheCriteriaLocked) {
 }
 
 TEST_F(Form, DatosNeedsAllFourConceptsOfTheChosenCompany) {
+    form.cmbEmpresa->setCurrentIndex(1);
     for (const QString column : {"cod_cscg", "cod_fons", "cod_pens", "cod_salu"}) {
         database.run("UPDATE nm_parco SET " + column + " = NULL WHERE cod_empr = 332");
-        form.cmbEmpresa->setCurrentIndex(0);
-        form.cmbEmpresa->setCurrentIndex(1);
         form.BtnDatos->click();
     }
     EXPECT_THAT(user.messages,
@@ -120,6 +125,33 @@ TEST_F(Form, DatosNeedsAllFourConceptsOfTheChosenCompany) {
                             "Concepto De Fondo de Solidaridad No Definido.",
                             "Concepto De Pensión No Definido.", "Concepto De Salud No Definido."));
     EXPECT_EQ(DtmGnLibre->gSmCodigoEmpresa, 332);
+}
+
+TEST_F(Form, DatosSeesWhatWasCorrectedSinceTheLastListing) {
+    database.run("DELETE FROM nm_cuent WHERE nro_cont = 'B-1'");  // which leaves a lone entity
+    EXPECT_THAT(listing(), Contains(Mentions("A-1 1.000.000,50 39.000,00 86.002,00")));
+    database.run(
+        "UPDATE nm_parco SET cod_salu = 999;\nUPDATE nm_param SET pat_mefa = 9.5;\n"
+        "UPDATE gn_empre SET nom_empr = 'Nueva', nit_empr = '900-2';\nUPDATE nm_entid SET nom_enti = 'Otra "
+        "EPS'");
+    const QString page = listing().join('\n');
+    for (const char* text : {"A-1 1.000.000,50 0,00 125.002,00", "9,5 %", "Nueva", "NIT: 900-2", "Otra EPS"})
+        EXPECT_THAT(page, Mentions(text));
+    EXPECT_EQ(form.cmbEmpresa->currentText(), "1 - Nueva");
+}
+
+TEST_F(Form, AFailedDatosLeavesNoEarlierListToReport) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"UPDATE nm_parco SET cod_salu = NULL", "Concepto De Salud No Definido."},
+        {"DELETE FROM gn_empre", "La empresa 1 ya no existe."},
+    };
+    for (const auto& [change, message] : cases) {
+        database.run("UPDATE nm_parco SET cod_salu = 701");
+        form.BtnDatos->click();
+        database.run(change);
+        EXPECT_THAT(listing(), IsEmpty());
+        EXPECT_THAT(std::exchange(user.messages, {}), ElementsAre(message, Mentions("No hay contratos")));
+    }
 }
 
 TEST_F(Form, AFailedChangeOfCompanyLeavesNoneChosen) {
@@ -149,6 +181,26 @@ TEST_F(Form, ConditionsNarrowTheListAndAreNeverPastedIntoSql) {
     EXPECT_THAT(user.messages, ElementsAre(Mentions("Entidad: '1; drop'")));
     EXPECT_THAT(listing().filter("Total Empleados:"),
                 ElementsAre("Total Empleados: 1", "Total Empleados: 1"));
+}
+
+TEST_F(FormOnSqlite, AConditionOnValuesInAnotherFormIsRefused) {
+    database.run(
+        "UPDATE nm_contr SET fec_deja = '2017-08-31', sue_basi = '2.000.000' WHERE nro_cont = 'B-1';\n"
+        "UPDATE nm_cuent SET fec_inic = '2017-08-01T00:00:00'");
+    const struct {
+        const char *field, *value, *message;
+    } cases[] = {
+        {"Fecha de Retiro", "31/08/2017", "nm_contr tiene en la columna fec_deja el valor '2017-08-31'"},
+        {"Fecha Novedad", "01/08/2017", "nm_cuent tiene en la columna fec_inic"},
+        {"Sueldo Básico", "2000000", "nm_contr tiene en la columna sue_basi el valor '2.000.000'"},
+    };
+    form.Habilitar(false);
+    for (const auto& c : cases) {
+        filter(c.field, Comparison::Equal, c.value);
+        EXPECT_THAT(listing(), IsEmpty());
+        EXPECT_THAT(std::exchange(user.messages, {}),
+                    ElementsAre(Mentions(c.message), Mentions("No hay contratos")));
+    }
 }
 
 TEST_F(Form, AConditionDoesNotOpenTheListAfterAFailedDatos) {
