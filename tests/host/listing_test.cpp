@@ -217,6 +217,15 @@ TEST_F(ListingOnSqlite, ATableImportedAsTextIsRefusedNotListedAsZero) {
     }
 }
 
+TEST_F(ListingOnSqlite, AnAmountAsPlainTextOrInfiniteIsRefusedAmongSoundKeys) {
+    database.run("ALTER TABLE nm_preno DROP COLUMN val_acum;\nALTER TABLE nm_preno ADD COLUMN val_acum");
+    const std::pair<QString, QString> cases[] = {{"'1234.50'", "'1234.50'"}, {"-9e999", "-Inf"}};
+    for (const auto& [stored, shown] : cases) {
+        EXPECT_THAT(runAfter("UPDATE nm_preno SET val_acum = " + stored + " WHERE rowid = 1", "").errors,
+                    Mentions("val_acum el valor " + shown));
+    }
+}
+
 TEST_F(ListingOnSqlite, ValuesThatCannotReachTheFiguresDoNotBlockIt) {
     database.run(
         "UPDATE nm_autol SET fec_proc = '15/08/2017', ing_salu = '1,5' WHERE cod_empr = 332;\n"
