@@ -28,8 +28,8 @@ on_postgres PG "$TORVIX_TEST_SERVER" create
 for driver in PG ODBC; do
     step "The tests on PostgreSQL through $driver"
     on_postgres "$driver" run_tests build
-    step "Losing the server through $driver"
-    on_postgres "$driver" "${system_tests[@]}" --gtest_filter='Outage.*'
+    step "Time zones and losing the server through $driver"
+    on_postgres "$driver" "${system_tests[@]}" --gtest_filter='TimeZone.*:Outage.*'
 done
 "$TORVIX_TEST_SERVER" stop
 

@@ -2,11 +2,14 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QLibrary>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
 #include <QUrl>
 #include <QUuid>
 #include <unordered_map>
@@ -74,6 +77,23 @@ Variant fromQt(const QVariant& value, bool isPadded) {
     }
 }
 
+/// A `timestamptz` as the session's clock shows it, which is how the server takes the dates that it is
+/// sent. Qt moves it to this machine's zone and forgets the offset, so libpq is asked for the server's text.
+Variant onSessionClock(const QSqlQuery& query, int column) {
+    static const auto textOf =
+        reinterpret_cast<const char* (*)(const void*, int, int)>(QLibrary::resolve("pq", 5, "PQgetvalue"));
+    static const QRegularExpression kOffset(R"([+-][\d:]+$)");
+    if (query.isNull(column))
+        return Null;
+    if (!textOf)
+        throw DatabaseError("No se pudo leer una fecha con zona horaria: falta la biblioteca libpq.");
+    const QVariant rows = query.result()->handle();
+    const QString text = textOf(*static_cast<const void* const*>(rows.constData()), query.at(), column);
+    if (const auto moment = tryParseIso(QString(text).remove(kOffset)))
+        return *moment;
+    throw DatabaseError(u"La base de datos tiene una fecha no válida: '%1'"_s.arg(text));
+}
+
 class QtSession : public SqlSession {
 public:
     explicit QtSession(const ConnectionParams& params) : params_(params), road_(roadOf(params.DriverID)) {}
@@ -104,8 +124,12 @@ public:
         while (query.next()) {
             Row& row = result.rows.emplace_back();
             row.reserve(statement->columns.size());
-            for (const Column& column : std::as_const(statement->columns))
-                row.push_back(fromQt(query.value(int(row.size())), column.type == ftFixedChar));
+            for (const Column& column : std::as_const(statement->columns)) {
+                const int index = int(row.size());
+                row.push_back(statement->zonedColumns.contains(index)
+                                  ? onSessionClock(query, index)
+                                  : fromQt(query.value(index), column.type == ftFixedChar));
+            }
             if (result.rows.size() % 4096 == 0)
                 keepResponsive();
         }
@@ -127,6 +151,7 @@ private:
         QSqlQuery query;
         PositionalSql sql;
         QList<Column> columns;
+        QList<int> zonedColumns;
     };
 
     void describeFile() {
@@ -183,10 +208,14 @@ private:
     }
 
     void readColumns(Statement& statement) const {
+        constexpr int kPostgresTimestampWithZone = 1184;
         const QSqlRecord record = statement.query.record();
-        for (int i = 0; i < record.count(); ++i)
-            statement.columns << Column{record.fieldName(i),
-                                        isPadded(record.field(i)) ? ftFixedChar : ftUnknown};
+        for (int i = 0; i < record.count(); ++i) {
+            const QSqlField field = record.field(i);
+            statement.columns << Column{field.name(), isPadded(field) ? ftFixedChar : ftUnknown};
+            if (road_ == Road::Postgres && field.typeID() == kPostgresTimestampWithZone)
+                statement.zonedColumns << i;
+        }
     }
 
     /// A CHAR column's padding is dropped, or its value would match no VARCHAR column when sent back.
