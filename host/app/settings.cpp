@@ -2,11 +2,14 @@
 
 #include "host/packages/installation.h"
 #include "host/packages/upararep.h"
+#include "platform/core/files.h"
 #include "platform/core/number_text.h"
 #include "platform/core/profile_file.h"
 
 namespace torvix {
 namespace {
+
+constexpr const char* kSettingsRole = "un archivo de configuración en uso";
 
 QString loginName() {
     constexpr int kLongestUserCode = 8;
@@ -19,6 +22,7 @@ void useSqliteFile(const QString& path) {
     gInstallation = {.database = {.DriverID = "SQLite", .DATABASE = path}};
     gStDriver = gInstallation.database.DriverID;
     gStCodiUsua = loginName();
+    protectFile(gInstallation.textosIni, kSettingsRole);
 }
 
 void useConfigFile(const QString& path) {
@@ -34,6 +38,8 @@ void useConfigFile(const QString& path) {
                      .textosIni = file.value("Suite", "Textos", defaults.textosIni)};
     gStDriver = gInstallation.database.DriverID;
     gStCodiUsua = file.value("Suite", "UserCode", loginName());
+    for (const QString& settings : {path, gInstallation.textosIni})
+        protectFile(settings, kSettingsRole);
 }
 
 }  // namespace torvix

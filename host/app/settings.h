@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// Each of these fills in `gInstallation` and the globals that are the host's to set.
+// Each of these fills in `gInstallation` and the globals that are the host's to set, and keeps
+// the settings files from being replaced.
 
 namespace torvix {
 

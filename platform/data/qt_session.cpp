@@ -16,6 +16,7 @@
 
 #include "platform/core/date_text.h"
 #include "platform/core/errors.h"
+#include "platform/core/files.h"
 #include "platform/core/responsiveness.h"
 #include "platform/core/text.h"
 #include "platform/data/sql_text.h"
@@ -94,6 +95,15 @@ Variant onSessionClock(const QSqlQuery& query, int column) {
     throw DatabaseError(u"La base de datos tiene una fecha no válida: '%1'"_s.arg(text));
 }
 
+/// If the database's name is a file's, with those in which SQLite keeps part of it.
+void protectDatabaseFiles(const QString& name) {
+    const QFileInfo file(name);
+    if (!file.isFile())
+        return;
+    for (const char* ending : {"", "-wal", "-shm", "-journal"})
+        protectFile(file.canonicalFilePath() + ending, "un archivo de la base de datos en uso");
+}
+
 class QtSession : public SqlSession {
 public:
     explicit QtSession(const ConnectionParams& params) : params_(params), road_(roadOf(params.DriverID)) {}
@@ -108,6 +118,8 @@ public:
         road_ == Road::Sqlite ? describeFile() : describeServer();
         if (!database_.open())
             throw ConnectionError(cannotOpen(describe(database_.lastError())));
+        if (road_ == Road::Sqlite || sameName(params_.DriverID, "ODBC"))
+            protectDatabaseFiles(params_.DATABASE);
         // SQLite opens any file and only notices at the first read that it is no database.
         if (QSqlQuery probe(database_);
             road_ == Road::Sqlite && !probe.exec("SELECT COUNT(*) FROM sqlite_master"))
@@ -160,7 +172,7 @@ private:
             throw ConnectionError(cannotOpen("el archivo no existe"));
         database_ = QSqlDatabase::addDatabase("QSQLITE", name_);
         database_.setConnectOptions("QSQLITE_OPEN_URI");
-        database_.setDatabaseName("file:" + QUrl::toPercentEncoding(file.absoluteFilePath(), "/") +
+        database_.setDatabaseName("file:" + QUrl::toPercentEncoding(file.canonicalFilePath(), "/") +
                                   "?mode=rw");
     }
 

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/reporting/printing.h"
 #include "platform/ui/application.h"
@@ -152,9 +153,13 @@ void PreviewWindow::exportAs(const ExportFormat& format) {
     QFileDialog dialog(this, "Exportar", {}, u"%1 (*.%2)"_s.arg(format.description(), format.extension()));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setDefaultSuffix(format.extension());
-    if (dialog.exec() == QDialog::Accepted)
-        format.write(report_, dialog.selectedFiles().front());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString name = dialog.selectedFiles().front();
+    requireReplaceable(name);  // whoever names the database or a device does not mean a file beside it
+    // The dialog's own default suffix would take the "2027" of "Salud 01.2027" for one.
+    const QString extension = '.' + format.extension();
+    format.write(report_, name.endsWith(extension, Qt::CaseInsensitive) ? name : name + extension);
 }
 
 }  // namespace torvix

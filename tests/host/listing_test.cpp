@@ -1,6 +1,8 @@
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <filesystem>
 
 #include "host/app/sample_database.h"
 #include "platform/core/files.h"
@@ -45,7 +47,8 @@ struct ListingOnSqlite : Listing {
     /// Runs on a copy of the payroll that `script` has changed.
     ProgramResult runAfter(const QString& script, const QString& options) {
         const QString changed = database.file("changed.sqlite");
-        replaceFile(changed, readFile(database.hostOptions()[1]));
+        QFile::remove(changed);
+        QFile::copy(database.hostOptions()[1], changed);
         SDatabase copy(nullptr, "Copy", {.DriverID = "SQLite", .DATABASE = changed});
         runScript(copy, script);
         return run(options, {"--database", changed});
@@ -260,6 +263,25 @@ TEST_F(ListingOnSqlite, SomeoneElsesDatabaseWorksAsItIsAndIsNotWrittenTo) {
     expectAnasAmounts("", {{"", "1.000.000,50 39.000,00 86.002,00 125.002,00 86.002,00"}});
     EXPECT_EQ(run("", {"--pdf", database.hostOptions()[1]}).exitCode, 2);
     EXPECT_EQ(readFile(database.hostOptions()[1]), before);
+}
+
+TEST_F(ListingOnSqlite, NeverReplacesTheDatabaseOrTheSettingsThatAConfigFileNames) {
+    const QString payroll = database.hostOptions()[1], config = database.file("v.ini"),
+                  textos = database.file("Textos.ini"), alias = database.file("alias.pdf");
+    replaceFile(textos, "[Servidor]\n");
+    replaceFile(
+        config,
+        u"[Database]\nDriver=SQLite\nDatabase=%1\n[Suite]\nTextos=%2\n"_s.arg(payroll, textos).toUtf8());
+    for (const QString& file : {payroll, config, textos}) {
+        const QByteArray before = readFile(file);
+        std::filesystem::create_hard_link(file.toStdString(), alias.toStdString());
+        const ProgramResult result = runHost({"--config", config, "--pdf", alias});
+        EXPECT_EQ(result.exitCode, 1) << file;
+        EXPECT_THAT(result.errors, Mentions("en uso"));
+        EXPECT_NE(runHost({"--config", config, "--pdf", file}).exitCode, 0);
+        EXPECT_EQ(readFile(file), before);
+        QFile::remove(alias);
+    }
 }
 
 }  // namespace

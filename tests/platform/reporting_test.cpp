@@ -150,16 +150,19 @@ TEST_F(Reporting, ThePreviewNavigatesFindsAndExportsWithoutRunningAnEventAgain) 
         preview.findChild<QLineEdit*>("FindText")->setText("nothing");
         pageAfter("Find");
         pageAfter("Print");
-        exportFrom(preview, user, folder.filePath("out"), "ExportPDF");
-        exportFrom(preview, user, folder.filePath("out"), "ExportJPG");
+        for (const char* name : {"out", "out.pdf", "OUT.PDF", "Salud 01.2027"})
+            exportFrom(preview, user, folder.filePath(name), "ExportPDF");
+        exportFrom(preview, user, folder.filePath("Salud 01.2027"), "ExportJPG");
     };
     report.ShowReport(true);
 
     EXPECT_EQ(events, 12);
     EXPECT_THAT(user.messages, ElementsAre(Mentions("nothing"), "No hay ninguna impresora instalada."));
-    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files),
-                ElementsAre("out.1.jpg", "out.2.jpg", "out.3.jpg", "out.pdf"));
-    EXPECT_EQ(QImage(folder.filePath("out.3.jpg")).size(), QSize(1700, 2200));
+    EXPECT_THAT(
+        QDir(folder.path()).entryList(QDir::Files),
+        testing::UnorderedElementsAre("out.pdf", "OUT.PDF", "Salud 01.2027.pdf", "Salud 01.2027.1.jpg",
+                                      "Salud 01.2027.2.jpg", "Salud 01.2027.3.jpg"));
+    EXPECT_EQ(QImage(folder.filePath("Salud 01.2027.3.jpg")).size(), QSize(1700, 2200));
     EXPECT_EQ(pdfPages(path).size(), 3);
 }
 

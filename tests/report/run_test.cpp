@@ -1,3 +1,4 @@
+#include "platform/core/files.h"
 #include "report/forms/frm_progress.h"
 #include "tests/report/loaded_module.h"
 
@@ -39,6 +40,7 @@ struct WalkOnSqlite : Walk {
 };
 
 using ReportRun = LoadedModule;
+using ReportRunOnSqlite = WalkOnSqlite;
 
 TEST_F(Walk, ListsEndedContractsForSixtyDaysAndAlwaysForCompany332) {
     addContract(1, "'I'", "'2017-06-02 00:00:00'");
@@ -138,6 +140,20 @@ TEST_F(ReportRun, SaysSoWhenThereIsNoListOrNoPrinter) {
     EXPECT_THAT(user.messages, ElementsAre(Mentions("Presione \"Datos\""), noPrinter, noPrinter, noPrinter));
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_TRUE(FrmBelvoro->isEnabled());
+}
+
+TEST_F(ReportRunOnSqlite, ThePreviewDoesNotExportOntoTheDatabaseOrItsLog) {
+    database.rows("PRAGMA journal_mode = WAL");
+    const QString payroll = database.hostOptions()[1], alias = database.file("alias.pdf");
+    QFile::link(payroll, alias);
+    user.on["Preview"] = [&](QDialog& preview) {
+        for (const QString& name : QStringList{payroll, payroll + "-wal", alias, alias.chopped(4)})
+            exportFrom(preview, user, name);
+    };
+    listing();
+    EXPECT_THAT(user.messages,
+                testing::AllOf(testing::SizeIs(4), testing::Each(Mentions("base de datos en uso"))));
+    EXPECT_TRUE(readFile(payroll).startsWith("SQLite format 3"));
 }
 
 TEST_F(ReportRun, NothingThatItReadsCanBeChangedWhileItIsUnderWay) {
