@@ -20,6 +20,7 @@
 #include "platform/core/responsiveness.h"
 #include "platform/core/text.h"
 #include "platform/data/sql_text.h"
+#include "platform/data/sqlite_file.h"
 
 namespace torvix {
 namespace {
@@ -120,10 +121,8 @@ public:
             throw ConnectionError(cannotOpen(describe(database_.lastError())));
         if (road_ == Road::Sqlite || sameName(params_.DriverID, "ODBC"))
             protectDatabaseFiles(params_.DATABASE);
-        // SQLite opens any file and only notices at the first read that it is no database.
-        if (QSqlQuery probe(database_);
-            road_ == Road::Sqlite && !probe.exec("SELECT COUNT(*) FROM sqlite_master"))
-            throw ConnectionError(cannotOpen(describe(probe.lastError())));
+        if (road_ == Road::Sqlite)
+            requireWholeFile();
     }
 
     ResultSet select(const QString& sql, const TParams& params) override {
@@ -174,6 +173,18 @@ private:
         database_.setConnectOptions("QSQLITE_OPEN_URI");
         database_.setDatabaseName("file:" + QUrl::toPercentEncoding(file.canonicalFilePath(), "/") +
                                   "?mode=rw");
+    }
+
+    /// SQLite opens any file and only notices at the first read that it is no database.
+    void requireWholeFile() const {
+        QSqlQuery probe(database_);  // the read lasts for as long as it stands on its row
+        if (!probe.exec("SELECT page_size, page_count, (SELECT COUNT(*) FROM sqlite_master) "
+                        "FROM pragma_page_size, pragma_page_count") ||
+            !probe.next())
+            throw ConnectionError(cannotOpen(describe(probe.lastError())));
+        if (endsInsideAPage(QFileInfo(params_.DATABASE).canonicalFilePath(), probe.value(0).toLongLong(),
+                            probe.value(1).toLongLong()))
+            throw ConnectionError(cannotOpen("el archivo está incompleto"));
     }
 
     void describeServer() {

@@ -66,6 +66,29 @@ TEST(Connection, AMissingOrDamagedFileIsNeitherCreatedNorReplaced) {
     EXPECT_EQ(readFile(path), rubbish);
 }
 
+TEST(Connection, AFileCutInsideAPageIsRefusedUnlessItsLogHoldsThatPage) {
+    TestDatabase database(TestDatabase::kSqlite);
+    const QString path = database.hostOptions()[1], copy = database.file("copy.sqlite");
+    const auto openCopyResizedBy = [&](qint64 bytes) {
+        for (const char* ending : {"", "-wal"}) {
+            QFile::remove(copy + ending);
+            QFile::copy(path + ending, copy + ending);
+        }
+        QFile::resize(copy, QFile(path).size() + bytes);
+        return errorOf(
+            [&] { SDatabase(nullptr, "Copy", {.DriverID = "SQLite", .DATABASE = copy}).select("SELECT 1"); });
+    };
+    database.run("CREATE TABLE last (n)");
+    EXPECT_THAT(openCopyResizedBy(-2000), Mentions("el archivo está incompleto"));
+    EXPECT_EQ(openCopyResizedBy(2000), "(no error)");
+
+    database.rows("PRAGMA journal_mode = WAL");
+    database.run("CREATE TABLE only_in_the_log (n)");
+    EXPECT_EQ(openCopyResizedBy(0), "(no error)");
+    EXPECT_EQ(openCopyResizedBy(2000), "(no error)");  // as if a checkpoint were halfway
+    EXPECT_THAT(openCopyResizedBy(-2000), Mentions("el archivo está incompleto"));
+}
+
 TEST(Connection, OdbcStringsEscapeThePassword) {
     ConnectionParams params{"MSSQL", "db.example", 1433, "TORVIX", "ana", "x};UID=sa", "SQL Driver"};
     EXPECT_EQ(odbcConnectionString(params),
