@@ -18,10 +18,14 @@ constexpr StoredForm kDate = {"%1 IS NOT datetime(%1, '+0 days')",
 // Texts and blobs sort after all numbers. The plus keeps a text column from making texts of the limits.
 constexpr StoredForm kNumber = {"+%1 NOT BETWEEN -1e308 AND 1e308",
                                 "un número guardado como número y no como texto, por ejemplo 1234.50"};
+// Only a column that would not match a text parameter: one of numeric type converts the parameter.
+constexpr StoredForm kText = {"%1 <> %1 || ''", "un texto guardado como texto y no como número"};
 
-/// The company's code is sought as a text too, which is how an untyped column may hold it.
+/// The company's code is also sought among the texts, where an import may have left it as '1', '001' or
+/// '1.0'.
 constexpr const char* kFirstBrokenValue =
-    "SELECT CASE %1 END AS finding FROM %2 WHERE cod_empr IN (:company, CAST(:company AS text)) "
+    "SELECT CASE %1 END AS finding FROM %2 "
+    "WHERE (cod_empr = :company OR (cod_empr >= '' AND CAST(cod_empr AS numeric) = :company)) "
     "AND finding IS NOT NULL LIMIT 1";
 
 }  // namespace
@@ -43,6 +47,7 @@ void requireComparableValues(TCustomRemoteServer& server, qint32 company, const 
     if (period)
         tests += u"WHEN %1 NOT BETWEEN :first AND :last THEN NULL "_s.arg(period->column);
     addTests(columns.numbers, kNumber);
+    addTests(columns.texts, kText);
 
     SClientDataSet check(nullptr, {"QryStoredValues", "DtsPTemporal"});
     check.RemoteServer = &server;

@@ -70,12 +70,14 @@ public:
     // ---- report_dataset.cpp ----
 
     /// Fills `QryData` from the contract list. A contract that fails is told and passed over.
-    /// Raises first if the database holds a date or amount on which the lookups would silently go wrong.
+    /// Raises first if the database holds a key, date or amount on which the lookups would silently go wrong.
     void GenerarDataQBE();
     void LimpiarQryData();
 
     // ---- lookups.cpp ----
 
+    /// Raises if the database holds a key that would silently keep a contract or the rates from being found.
+    void requireComparableContracts();
     /// The sum of a concept in the payroll source.
     double ConsultaBase(const QString& pStFteDatos, const QString& pStNroCont, qint16 pSmCodConc,
                         double pDoCodEmpl);
@@ -114,6 +116,8 @@ private:
     Variant reportingEntity();
     void addToListing();
 
+    void requireComparableKeys(const QString& table, const QStringList& numbers = {},
+                               const QStringList& texts = {});
     void requireComparableSources();
     void openForContract(SClientDataSet& query, double employee, const QString& contract);
     void openPayroll(const QString& selectList, const QString& source, const QString& contract,

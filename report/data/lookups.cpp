@@ -54,10 +54,28 @@ bool TDtmBelvoro::EncontroDatos(Extended pExCodEmpl, const QString& pStNroCont) 
     return QRyDatosPrueba.Locate(u"COD_EMPL;NRO_CONT"_s, {double(pExCodEmpl), pStNroCont});
 }
 
+void TDtmBelvoro::requireComparableKeys(const QString& table, const QStringList& numbers,
+                                        const QStringList& texts) {
+    requireComparableValues(QryAutol.remoteServer(), Application.Tag,
+                            {table, {}, QStringList{"cod_empr"} + numbers, texts});
+}
+
+void TDtmBelvoro::requireComparableContracts() {
+    for (const char* table : {"nm_contr", "nm_cuent"})
+        requireComparableKeys(table, {"cod_empl"}, {"nro_cont"});
+    if (QryNmParam.isEmpty())  // the titles' rates may be there, under a code that was not matched
+        requireComparableKeys("nm_param");
+}
+
 void TDtmBelvoro::requireComparableSources() {
+    requireComparableKeys("bi_emple", {"cod_empl"});
+    requireComparableKeys("nm_entid", {"cod_enti", "cod_sucu"});
+    if (form().ApoPatr())
+        requireComparableKeys("nm_passo", {"cod_gpro"});
+
     const auto require = [this](const QString& table, const QString& date, const QStringList& numbers) {
         requireComparableValues(QryAutol.remoteServer(), Application.Tag,
-                                {table, {date}, QStringList{"cod_empr", "cod_empl"} + numbers},
+                                {table, {date}, QStringList{"cod_empr", "cod_empl"} + numbers, {"nro_cont"}},
                                 ComparedPeriod{date, gDtFecInic, gDtFecFina});
     };
     QStringList assessedAmounts;

@@ -71,6 +71,7 @@ void TFrmBelvoro::BtnDatosClick(QObject*) {
     readCompany();
     readConceptsAndRates();
     DtmBelvoro->VerificarConceptos();
+    DtmBelvoro->requireComparableContracts();
     AsignarSQL();
     DBQbe1->Inicializar(gBoUsuaAudi);
     DtmGnLibre->ReConsultar(DtmBelvoro->QryNmCaaut,

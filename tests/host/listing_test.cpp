@@ -220,6 +220,32 @@ TEST_F(ListingOnSqlite, ATableImportedAsTextIsRefusedNotListedAsZero) {
     }
 }
 
+TEST_F(ListingOnSqlite, AKeyThatWouldMatchNothingEndsTheRun) {
+    const struct {
+        QString table, column, value, type;
+    } cases[] = {
+        {"nm_contr", "cod_empr", "'1'"},  {"nm_contr", "cod_empr", "'001'", "text"},
+        {"nm_contr", "nro_cont", "1001"}, {"nm_cuent", "cod_empl", "'1020304050'"},
+        {"nm_passo", "cod_gpro", "'1'"},  {"nm_entid", "cod_enti", "'1'"},
+        {"nm_entid", "cod_sucu", "'0'"},  {"bi_emple", "cod_empl", "'80000000'", "text"},
+        {"nm_param", "cod_empr", "'1'"},  {"nm_preno", "nro_cont", "1001"},
+    };
+    for (const auto& [table, column, value, type] : cases) {
+        const QString script =
+            u"CREATE TABLE loose AS SELECT * FROM %1;\n"
+            "DROP TABLE %1;\n"
+            "ALTER TABLE loose RENAME COLUMN %2 TO typed;\n"
+            "ALTER TABLE loose ADD COLUMN %2 %4;\n"
+            "UPDATE loose SET %2 = CASE rowid WHEN 1 THEN %3 ELSE typed END;\n"
+            "ALTER TABLE loose RENAME TO %1"_s;
+        const ProgramResult result =
+            runAfter(script.arg(table, column, value, type), "--base-fuente --aportes-patrono");
+        EXPECT_EQ(result.exitCode, 1) << table;
+        EXPECT_THAT(result.errors,
+                    Mentions(u"%1 tiene en la columna %2 el valor %3."_s.arg(table, column, value)));
+    }
+}
+
 TEST_F(ListingOnSqlite, AnAmountAsPlainTextOrInfiniteIsRefusedAmongSoundKeys) {
     database.run("ALTER TABLE nm_preno DROP COLUMN val_acum;\nALTER TABLE nm_preno ADD COLUMN val_acum");
     const std::pair<QString, QString> cases[] = {{"'1234.50'", "'1234.50'"}, {"-9e999", "-Inf"}};
@@ -234,6 +260,9 @@ TEST_F(ListingOnSqlite, ValuesThatCannotReachTheFiguresDoNotBlockIt) {
         "UPDATE nm_autol SET fec_proc = '15/08/2017', ing_salu = '1,5' WHERE cod_empr = 332;\n"
         "UPDATE nm_autol SET ing_salu = '1,5' WHERE fec_proc = '2017-07-31 00:00:00';\n"
         "UPDATE nm_cuent SET fec_inic = '2015-01-01';\n"
+        "UPDATE nm_contr SET cod_empl = 'x' || rowid WHERE cod_empr = 332;\n"
+        "INSERT INTO bi_emple VALUES ('332 ?', 'x', NULL, NULL);\n"
+        "UPDATE nm_passo SET cod_gpro = 'x' || rowid;\n"
         "UPDATE nm_hacum SET fec_acum = '15/08/2017'");
     expectAnasAmounts("", {{"", "1.000.000,50 39.000,00 86.002,00 125.002,00 86.002,00"}});
     database.run("UPDATE nm_preno SET val_acum = '1,5';\nUPDATE nm_acumu SET val_acum = '1,5'");
