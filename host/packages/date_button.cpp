@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "platform/core/date_text.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/handlers.h"
 
 namespace torvix {
@@ -62,7 +63,7 @@ void TQvFecha::pickDate() {
     popup.move(mapToGlobal(rect().bottomLeft()));
 
     pickedDate_ = kNoDate;
-    if (popup.exec() == QDialog::Accepted) {
+    if (showModal(popup) == QDialog::Accepted) {
         lastPick_ = calendar->selectedDate();
         pickedDate_ = dateText(TDateTime::from(lastPick_));
     }

@@ -4,6 +4,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/text.h"
 #include "platform/ui/application.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/handlers.h"
 
 namespace torvix {
@@ -38,7 +39,7 @@ void TQVDBQbe::editConditions() {
             offered.push_back(&field);
     }
     ConditionsDialog dialog(offered, conditions_, window());
-    if (dialog.exec() != QDialog::Accepted)
+    if (showModal(dialog) != QDialog::Accepted)
         return;
     conditions_ = dialog.conditions();
     setText(conditions_.isEmpty() ? u"Filtrar"_s : u"Filtrar (%1)"_s.arg(conditions_.size()));

@@ -17,6 +17,7 @@
 #include "platform/core/text.h"
 #include "platform/reporting/printing.h"
 #include "platform/ui/application.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/handlers.h"
 
 namespace torvix {
@@ -153,7 +154,7 @@ void PreviewWindow::exportAs(const ExportFormat& format) {
     QFileDialog dialog(this, "Exportar", {}, u"%1 (*.%2)"_s.arg(format.description(), format.extension()));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted)
+    if (showModal(dialog) != QDialog::Accepted)
         return;
     const QString name = dialog.selectedFiles().front();
     requireReplaceable(name);  // whoever names the database or a device does not mean a file beside it

@@ -12,6 +12,7 @@
 #include "platform/core/errors.h"
 #include "platform/reporting/progress_window.h"
 #include "platform/ui/application.h"
+#include "platform/ui/dialog.h"
 
 namespace torvix {
 namespace {
@@ -89,7 +90,7 @@ void printWithDialog(const PreparedReport& report, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
     // Every page is sent; the print server picks the range that the dialog asks for.
     dialog.setOptions(QPrintDialog::PrintCollateCopies);
-    if (dialog.exec() != QDialog::Accepted)
+    if (showModal(dialog) != QDialog::Accepted)
         return;
     fitTo(printer, report);  // on other paper than the preview's, columns would fall off the edge
     print(report, printer);
@@ -99,19 +100,20 @@ void setUpPage(PreparedReport& report, QWidget* parent) {
     QPrinter paper;
     paper.setOutputFormat(QPrinter::PdfFormat);
     paper.setPageLayout(report.sheet());
-    if (QPageSetupDialog(&paper, parent).exec() == QDialog::Accepted)
+    QPageSetupDialog dialog(&paper, parent);
+    if (showModal(dialog) == QDialog::Accepted)
         report.setSheet(paper.pageLayout());
 }
 
 void TPrinterSetupDialog::execute() const {
     const QString current = defaultPrinter().printerName();
-    const QStringList names = QPrinterInfo::availablePrinterNames();
-    bool accepted = false;
-    const QString name =
-        QInputDialog::getItem(Application.frontWindow(), "Configurar impresión", "Impresora:", names,
-                              int(names.indexOf(current)), false, &accepted);
-    if (accepted)
-        chosenPrinter = name;
+    QInputDialog dialog(Application.frontWindow());
+    dialog.setWindowTitle("Configurar impresión");
+    dialog.setLabelText("Impresora:");
+    dialog.setComboBoxItems(QPrinterInfo::availablePrinterNames());
+    dialog.setTextValue(current);
+    if (showModal(dialog) == QDialog::Accepted)
+        chosenPrinter = dialog.textValue();
 }
 
 }  // namespace torvix

@@ -5,6 +5,7 @@
 #include "platform/reporting/preview_window.h"
 #include "platform/reporting/printing.h"
 #include "platform/reporting/report_run.h"
+#include "platform/ui/dialog.h"
 
 namespace torvix {
 namespace {
@@ -79,7 +80,8 @@ PreparedReport& TfrxReport::prepare() {
 }
 
 void TfrxReport::ShowReport(bool clearLastReport) {
-    PreviewWindow(clearLastReport || !prepared_ ? prepare() : *prepared_, exports_).exec();
+    PreviewWindow preview(clearLastReport || !prepared_ ? prepare() : *prepared_, exports_);
+    showModal(preview);
 }
 
 void TfrxReport::Print() {

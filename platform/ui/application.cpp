@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "platform/core/text.h"
+#include "platform/ui/dialog.h"
 
 namespace torvix {
 namespace {
@@ -14,7 +15,7 @@ int showBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardBu
     QMessageBox box(icon, Application.title(), {}, buttons, Application.frontWindow());
     box.setTextFormat(Qt::PlainText);
     box.setText(QString(text).replace("\r\n", "\n").replace('\r', '\n'));
-    return box.exec();
+    return showModal(box);
 }
 
 }  // namespace

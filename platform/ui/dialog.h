@@ -13,4 +13,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 };
 
+/// Shows the dialog, waits for it, and returns its result. Events go on meanwhile, so whatever would free
+/// the dialog's caller must first ask `isWaitingForDialog`.
+int showModal(QDialog& dialog);
+bool isWaitingForDialog();
+
 }  // namespace torvix

@@ -6,6 +6,7 @@
 #include "platform/core/number_text.h"
 #include "platform/core/responsiveness.h"
 #include "platform/core/text.h"
+#include "platform/ui/dialog.h"
 #include "report/data/dtm_belvoro.h"
 #include "report/entry/hpv_parameters.h"
 #include "report/forms/frm_belvoro.h"
@@ -83,6 +84,8 @@ WindowHandle QOpLoadDllW(WindowHandle taskWindow, const char16_t* protocol, cons
 void QOpUnLoadDll() {
     if (DtmBelvoro && LongJob::isUnderWay())
         throw Error("El módulo no se puede descargar mientras genera un reporte.");
+    if (DtmBelvoro && isWaitingForDialog())
+        throw Error("El módulo no se puede descargar mientras tiene un diálogo abierto.");
     if (FrmBelvoro)
         FrmBelvoro->close();
     // Each reference clears itself as its object goes.

@@ -3,6 +3,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/responsiveness.h"
 #include "platform/ui/application.h"
+#include "platform/ui/dialog.h"
 #include "report/data/dtm_belvoro.h"
 #include "report/forms/frm_belvoro.h"
 #include "report/forms/frm_menu.h"
@@ -35,7 +36,7 @@ void TFrmBelvoro::BitBtnReporte(QObject* Sender) {
         if (focused)
             focused->setFocus();
     });
-    if (FrmMenu->exec() == QDialog::Accepted) {
+    if (showModal(*FrmMenu) == QDialog::Accepted) {
         setEnabled(false);
         runReport();
     }

@@ -67,6 +67,37 @@ TEST_F(EntryPoints, UnloadFreesWhatAFailedLoadLeft) {
     EXPECT_FALSE(DtmBelvoro || DtmGnLibre || FrmBelvoro || FrmMenu);
 }
 
+TEST_F(EntryPoints, UnloadIsRefusedUntilADialogsCallerHasReturned) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"QDialog", [] { FrmBelvoro->QvFecha1->click(); }},
+        {"QMessageBox", [] { FrmBelvoro->PresentacinPreliminar1->trigger(); }},
+        {"Conditions",
+         [] {
+             FrmBelvoro->BtnDatos->click();
+             FrmBelvoro->DBQbe1->click();
+         }},
+        {"Preview",
+         [] {
+             DtmGnLibre->InicLog();
+             DtmGnLibre->GenerarRptError(1, FrmBelvoro->CdsGnEmpre, true);
+         }},
+    };
+    for (const auto& [name, open] : cases) {
+        QStringList refusals;
+        user.on = {{name, [&](QDialog& dialog) {
+                        refusals << errorOf(QOpUnLoadDll);
+                        dialog.reject();
+                        refusals << errorOf(QOpUnLoadDll);
+                    }}};
+        open();
+        ASSERT_THAT(refusals, ElementsAre(Mentions("diálogo abierto"), Mentions("diálogo abierto"))) << name;
+    }
+
+    user.on = {{"QDialog", [](QDialog&) { QOpUnLoadDll(); }}};
+    QDialog().exec();  // the host's own
+    EXPECT_FALSE(FrmBelvoro);
+}
+
 TEST_F(EntryPoints, ResizeTheFormAndItsGrid) {
     FrmBelvoro->show();
     EXPECT_EQ(FrmBelvoro->DBGFrm->geometry(), QRect(32, 160, 604, 150));
