@@ -7,6 +7,7 @@
 #include "general_library/error_report_template.h"
 #include "host/packages/installation.h"
 #include "platform/core/text.h"
+#include "platform/data/sql_text.h"
 
 namespace torvix {
 
@@ -39,7 +40,9 @@ TDtmGnLibre::TDtmGnLibre()
 
     bindEvery<TADQuery>(DBGnLibre);
     QryTemporal.Connection = nullptr;
-    QryGnProgr.setSQL({"SELECT COD_PROG", "FROM GN_PROGR", "WHERE UPPER (COD_PROG) = UPPER (:PSTCODPROG)"});
+    // The code that is sought may be the name of the program's file.
+    QryGnProgr.setSQL({"SELECT COD_PROG", "FROM GN_PROGR",
+                       "WHERE UPPER (COD_PROG) = UPPER (" + longTextParameter("PSTCODPROG") + ')'});
     QryInsGnDlogeCache.setSQL({"SELECT ACT_USUA, ACT_HORA, ACT_ESTA,", "COD_EMPR, RMT_LOGP, COD_USUA,",
                                "COD_PROG, FEC_PROC, RMT_ERRO,", "RMT_THRD, TXT_ERRO", "FROM GN_DLOGE",
                                "WHERE 1 = 0"});

@@ -4,6 +4,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/number_text.h"
 #include "platform/core/text.h"
+#include "platform/data/sql_text.h"
 
 namespace torvix {
 namespace {
@@ -176,7 +177,7 @@ bool TDtmGnLibre::appendToLogRow(const QString& entry) {
     QStringList lines = {
         " UPDATE GN_DLOGE SET ",
         " TXT_ERRO = {IF MSSQL}CAST(TXT_ERRO AS NVARCHAR(MAX)) + CHAR(13) + CHAR(10) + {fi} ",
-        "            {IF ORA}TXT_ERRO || CHR(13)||CHR(10) || {fi} :PST_TXT_ERRO ",
+        "            {IF ORA}TXT_ERRO || CHR(13)||CHR(10) || {fi} " + longTextParameter("PST_TXT_ERRO"),
         " WHERE COD_EMPR = :PSM_COD_EMPR ",
         "   AND RMT_LOGP = :PIN_RMT_LOGP ",
         "   AND UPPER(RTRIM(COD_USUA)) = UPPER(:PST_COD_USUA) ",

@@ -2,11 +2,13 @@
 
 #include <QRegularExpression>
 
+#include "host/packages/installation.h"
 #include "host/packages/stored_values.h"
 #include "platform/core/date_text.h"
 #include "platform/core/errors.h"
 #include "platform/core/number_text.h"
 #include "platform/core/text.h"
+#include "platform/data/sql_text.h"
 
 namespace torvix {
 namespace {
@@ -45,6 +47,12 @@ QString tableOf(const QString& column, const QString& statement) {
     return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption)
         .match(statement)
         .captured(1);
+}
+
+/// The user may type a text of any length.
+QString placeholderOf(const TField& field, const QString& parameter) {
+    return field.isText() ? expandConditionals(longTextParameter(parameter), gInstallation.database.DriverID)
+                          : ':' + parameter;
 }
 
 }  // namespace
@@ -109,7 +117,7 @@ void restrictStatement(SClientDataSet& dataSet, qint32 company, const QList<Cond
         const TField& field = dataSet.field(condition.fieldName);
         const QString parameter = u"QBE_%1"_s.arg(values.size());
         QString sql = kComparisons[int(condition.comparison)].sql;
-        sql.replace("@column", columnOf(field, statement)).replace("@value", ':' + parameter);
+        sql.replace("@column", columnOf(field, statement)).replace("@value", placeholderOf(field, parameter));
         lines.insert(at++, "and     " + sql.append(kMark));
         if (takesValue(condition.comparison))
             values.emplace_back(parameter, boundValue(condition, field));

@@ -66,6 +66,10 @@ QString expandConditionals(const QString& sql, const QString& driver) {
     return result + sql.sliced(copied);
 }
 
+QString longTextParameter(const QString& name) {
+    return "{IF MSSQL}CAST({fi}:" + name + "{IF MSSQL} AS NVARCHAR(MAX)){fi}";
+}
+
 QString joinLines(const QStringList& lines) {
     return lines.isEmpty() ? QString() : lines.join('\n') + '\n';
 }

@@ -103,12 +103,14 @@ struct LogDialect : Library {
         else
             library.InicLog("", 7, 40, connection, "ana ", date(2017, 8, 31), "", 2);
         EXPECT_THAT(recorder.values, ElementsAre(ElementsAre("module-tests")));  // the running program
+        EXPECT_EQ(recorder.statements[0].contains("UPPER (CAST(:PSTCODPROG AS NVARCHAR(MAX)))"),
+                  driver == "mssql");
         recorder.statements.clear();
         recorder.values.clear();
     }
 
     static constexpr const char* kOfThisLog =
-        ":PST_TXT_ERRO WHERE COD_EMPR = :PSM_COD_EMPR AND RMT_LOGP = :PIN_RMT_LOGP AND "
+        " WHERE COD_EMPR = :PSM_COD_EMPR AND RMT_LOGP = :PIN_RMT_LOGP AND "
         "UPPER(RTRIM(COD_USUA)) = "
         "UPPER(:PST_COD_USUA) AND UPPER(RTRIM(COD_PROG)) = UPPER(:PST_COD_PROG) AND RMT_THRD = :PIN_RMT_THRD";
     Recorder recorder;
@@ -120,11 +122,12 @@ TEST_F(LogDialect, SqlServerCountsRowsOnlyWhileTheLogWrites) {
     library.GrabarLogQ2("m");
     EXPECT_THAT(
         recorder.statements,
-        ElementsAre(
-            "SET NOCOUNT OFF",
-            u"UPDATE GN_DLOGE SET TXT_ERRO = CAST(TXT_ERRO AS NVARCHAR(MAX)) + CHAR(13) + CHAR(10) + "_s +
-                kOfThisLog,
-            testing::AllOf(Mentions("INSERT INTO GN_DLOGE"), Not(Mentions("RMT_ERRO"))), "SET NOCOUNT ON"));
+        ElementsAre("SET NOCOUNT OFF",
+                    u"UPDATE GN_DLOGE SET TXT_ERRO = CAST(TXT_ERRO AS NVARCHAR(MAX)) + CHAR(13) + CHAR(10) + "
+                    "CAST(:PST_TXT_ERRO AS NVARCHAR(MAX))"_s +
+                        kOfThisLog,
+                    testing::AllOf(Mentions("INSERT INTO GN_DLOGE"), Not(Mentions("RMT_ERRO"))),
+                    "SET NOCOUNT ON"));
     EXPECT_THAT(recorder.values[1], ElementsAre("m", 7, 40, "ANA", "", 2));
 
     recorder.refused = "UPDATE";
@@ -135,9 +138,11 @@ TEST_F(LogDialect, SqlServerCountsRowsOnlyWhileTheLogWrites) {
 TEST_F(LogDialect, OracleIsSentAnEntryNumber) {
     start("ORA");
     library.GrabarLogQ2("m");
-    EXPECT_THAT(recorder.statements,
-                ElementsAre(u"UPDATE GN_DLOGE SET TXT_ERRO = TXT_ERRO || CHR(13)||CHR(10) || "_s + kOfThisLog,
-                            Mentions("TXT_ERRO , RMT_ERRO ) VALUES")));
+    EXPECT_THAT(
+        recorder.statements,
+        ElementsAre(
+            u"UPDATE GN_DLOGE SET TXT_ERRO = TXT_ERRO || CHR(13)||CHR(10) || :PST_TXT_ERRO"_s + kOfThisLog,
+            Mentions("TXT_ERRO , RMT_ERRO ) VALUES")));
     EXPECT_THAT(recorder.values[1],
                 ElementsAre("ana ", testing::_, "A", 7, 40, "ana ", "", date(2017, 8, 31), 2, "m", 0));
 }

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QRadioButton>
 
+#include "host/packages/installation.h"
 #include "report/forms/frm_progress.h"
 #include "tests/report/loaded_module.h"
 
@@ -181,6 +182,15 @@ TEST_F(Form, ConditionsNarrowTheListAndAreNeverPastedIntoSql) {
     EXPECT_THAT(user.messages, ElementsAre(Mentions("Entidad: '1; drop'")));
     EXPECT_THAT(listing().filter("Total Empleados:"),
                 ElementsAre("Total Empleados: 1", "Total Empleados: 1"));
+}
+
+TEST_F(Form, SqlServerIsToldTheTypeOfAConditionsText) {
+    gInstallation.database.DriverID = "MSSQL";
+    DtmBelvoro->GenerarSql("", kHealth);
+    restrictStatement(DtmBelvoro->QryNmContr, 1, {{"nro_cont", Comparison::Equal, QString(200, 'x')}});
+    EXPECT_THAT(
+        DtmBelvoro->QryNmContr.SQL().filter("QBE_"),
+        ElementsAre(Mentions("a.cod_empr = :QBE_0"), Mentions("a.nro_cont = CAST(:QBE_1 AS NVARCHAR(MAX))")));
 }
 
 TEST_F(FormOnSqlite, AConditionOnValuesInAnotherFormIsRefused) {
