@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -164,7 +165,8 @@ QString writeDataPacket(const QList<Column>& columns, const std::vector<Row>& ro
 ResultSet readDataPacket(const QString& packet) {
     // From a device the reader decodes a little at a time; from a text, a second copy all at once.
     // The declaration is skipped: the packet is text already, whatever encoding it names.
-    const qsizetype declaration = packet.startsWith("<?xml ") ? packet.indexOf("?>") + 2 : 0;
+    static const QRegularExpression kDeclaration(R"(^\x{FEFF}?<\?xml\s[^>]*\?>)");
+    const qsizetype declaration = kDeclaration.match(packet.first(packet.indexOf('>') + 1)).capturedLength();
     QByteArray bytes = QStringView(packet).sliced(declaration).toUtf8();
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "platform/core/errors.h"
+
 namespace torvix {
 
 PreparedReport::PreparedReport(QString title, const QPageLayout& sheet,
@@ -13,8 +15,11 @@ PreparedReport::PreparedReport(QString title, const QPageLayout& sheet,
       pages_(std::move(pages)) {}
 
 void PreparedReport::setSheet(const QPageLayout& sheet) {
-    sheet_ = QPageLayout(sheet.pageSize(), sheet.orientation(), sheet.margins(QPageLayout::Millimeter),
-                         QPageLayout::Millimeter);
+    const QPageLayout inMillimetres(sheet.pageSize(), sheet.orientation(),
+                                    sheet.margins(QPageLayout::Millimeter), QPageLayout::Millimeter);
+    if (inMillimetres.paintRect().isEmpty())
+        throw Error("Los márgenes no dejan espacio en el papel. La página queda como estaba.");
+    sheet_ = inMillimetres;
 }
 
 QTransform PreparedReport::ontoSheet() const {

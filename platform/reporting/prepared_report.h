@@ -19,6 +19,7 @@ public:
     const QPageLayout& sheet() const { return sheet_; }
     QSizeF sheetSize() const { return sheet_.fullRect().size(); }
     /// The pages are not prepared again; they are reduced if they do not fit within the new margins.
+    /// Raises, and changes nothing, if those leave no room.
     void setSheet(const QPageLayout& sheet);
 
     /// Paints page `index`, from 0, with the paper's corner at the painter's origin.

@@ -39,11 +39,15 @@ TEST_F(ErrorReport, CopiesAPeersPacketOrNothingOfIt) {
         <FIELD attrname="N" fieldtype="i4"><PARAM Name="PROVFLAGS" Value="7"/></FIELD>
         <FIELD attrname="TEX_EROR" fieldtype="bin.hex" SUBTYPE="Text"/></FIELDS><PARAMS LCID="0"/></METADATA>
         <ROWDATA><ROW RowState="4" TEX_EROR="año&#013;&#010;dbo.x" N="1"/><ROW N="2"/></ROWDATA></DATAPACKET>)";
-    library.InicLog();
-    library.GrabarLogQ2Cli("first");
-    library.CopiarErrores(R"(<?xml version="1.0" encoding="windows-1252" standalone="yes"?>)" + packet);
     const QStringList expected = {"first", "año\r\ndbo.x", ""};
-    EXPECT_EQ(errorList(), expected);
+    for (const QString& declaration : {uR"(<?xml version="1.0" encoding="windows-1252" standalone="yes"?>)"_s,
+                                       u"<?xml\r\nversion='1.0' encoding='ISO-8859-1'?>"_s,
+                                       u"\uFEFF<?xml version='1.0' encoding='UTF-16'?>"_s, u"\uFEFF"_s}) {
+        library.InicLog();
+        library.GrabarLogQ2Cli("first");
+        library.CopiarErrores(declaration + packet);
+        EXPECT_EQ(errorList(), expected) << declaration;
+    }
 
     for (const QString& bad : QStringList{"", "<OTHER/>", packet.chopped(5), packet + "<more/>",
                                           "<!DOCTYPE DATAPACKET [<!ENTITY a 'b'>]>" + packet,

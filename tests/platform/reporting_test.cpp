@@ -180,6 +180,22 @@ TEST_F(Reporting, OnSmallerPaperThePagesAreReducedToFit) {
     EXPECT_THAT(runProgram("pdfinfo", {path}).output, Mentions("(A5)"));
 }
 
+TEST_F(Reporting, MarginsThatLeaveNoRoomAreRefused) {
+    add(1, "x");
+    PreparedReport& prepared = report.prepare();
+    const QPageLayout before = prepared.sheet();
+    for (const QStringList& margins :
+         {QStringList{"leftMargin", "rightMargin"}, QStringList{"topMargin", "bottomMargin"}}) {
+        user.on["QPageSetupDialog"] = [&](QDialog& dialog) {
+            for (const QString& name : margins)
+                dialog.findChild<QDoubleSpinBox*>(name)->setValue(150);
+            dialog.accept();
+        };
+        EXPECT_THAT(errorOf([&] { setUpPage(prepared, nullptr); }), Mentions("márgenes"));
+        EXPECT_EQ(prepared.sheet(), before);
+    }
+}
+
 TEST_F(Reporting, AnExportToAFullDiskSaysSoAndLeavesTheEarlierFile) {
     add(1, "x");
     const PreparedReport& prepared = report.prepare();
