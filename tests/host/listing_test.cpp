@@ -92,6 +92,25 @@ TEST_F(Listing, OccupationalRisk) {
         {"--planilla D --bases-negativas", "-180.000,00 0,00 0,00 0,00"},
     });
 }
+
+TEST_F(Listing, EachContractOfAnotherCompanyHasItsOwnEntityAmountsAndRate) {
+    EXPECT_THAT(lines("--empresa 332 --base-fuente --aportes-patrono").filter(QRegularExpression("^ENTIDAD|^80000000")),
+                ElementsAre("ENTIDAD Código 1 Otra NIT 1",
+                            "80000000 Otra Persona A-1 100.000,00 4.000,00 10.000,00 14.000,00 10.000,00",
+                            "ENTIDAD Código 2 Otra Más NIT 2",
+                            "80000000 Otra Persona A-2 300.000,00 12.000,00 150.000,00 162.000,00 150.000,00"));
+}
+
+TEST_F(Listing, EachPlanillaTakesOnlyItsOwnRows) {
+    const std::pair<QString, QString> cases[] = {
+        {"A", "30.000,00 1.200,00 2.550,00 900,00 4.650,00 0,00 0,00 2.550,00"},
+        {"C", "40.000,00 1.600,00 3.400,00 0,00 5.000,00 0,00 0,00 3.400,00"},
+        {"D", "50.000,00 2.000,00 4.250,00 0,00 6.250,00 0,00 0,00 4.250,00"},
+    };
+    for (const auto& [planilla, amounts] : cases)
+        EXPECT_THAT(lines("--empresa 332 --fuente autoliquidacion --planilla " + planilla).filter("80000000"),
+                    ElementsAre("80000000 Otra Persona A-1 " + amounts));
+}
 // clang-format on
 
 TEST_F(Listing, BothLayoutsGiveTheSameTotals) {

@@ -13,21 +13,24 @@ TEST_F(CleanUp, DeletesOnlyTheProcessesOwnRowsAndStopsAtAFailure) {
     startLog();
     library.GrabarLogQ2("m");
     for (const QString table : {"gn_logpr", "gn_rgpro"})
-        database.run("INSERT INTO " + table + " VALUES (7, 40, 'ana', 'Nomina'), (7, 41, 'ana', 'Nomina')");
+        database.run("INSERT INTO " + table +
+                     " VALUES (7, 40, 'ana', 'Nomina'), (7, 41, 'ana', 'Nomina'), "
+                     "(6, 40, 'ana', 'Nomina'), (8, 40, 'ana', 'Nomina')");
     const auto cleanLog = [&] { library.LimpiarLogErrores(server, 7, 40, " Ana  ", "nomina"); };
     const auto cleanRegistry = [&] { library.LimpiarRegistroProc(server, 7, 40, "ANA", "nomina"); };
 
     database.run("ALTER TABLE gn_dloge RENAME TO away");
     EXPECT_THAT(errorOf(cleanLog),
                 Mentions("Error al Borrar el Detalle del Log de Errores: Error de la base"));
-    EXPECT_EQ(database.rows("SELECT * FROM gn_logpr").size(), 2);
+    EXPECT_EQ(database.rows("SELECT * FROM gn_logpr").size(), 4);
 
     database.run("ALTER TABLE away RENAME TO gn_dloge");
     cleanLog();
     cleanRegistry();
-    EXPECT_THAT(database.rows("SELECT rmt_logp FROM gn_dloge UNION ALL SELECT rmt_logp FROM gn_logpr "
-                              "UNION ALL SELECT rmt_ipro FROM gn_rgpro"),
-                ElementsAre("41", "41"));
+    EXPECT_THAT(database.rows("SELECT * FROM gn_dloge"), IsEmpty());
+    for (const QString kept : {"rmt_logp FROM gn_logpr", "rmt_ipro FROM gn_rgpro"})
+        EXPECT_THAT(database.rows("SELECT cod_empr, " + kept + " ORDER BY 1"),
+                    ElementsAre("6|40", "7|41", "8|40"));
 
     database.run("DROP TABLE gn_logpr;\nDROP TABLE gn_rgpro");
     EXPECT_THAT(errorOf(cleanLog), Mentions("Error al Borrar el Log de Errores: "));

@@ -162,7 +162,11 @@ TEST_F(Reporting, ThePreviewNavigatesFindsAndExportsWithoutRunningAnEventAgain) 
         QDir(folder.path()).entryList(QDir::Files),
         testing::UnorderedElementsAre("out.pdf", "OUT.PDF", "Salud 01.2027.pdf", "Salud 01.2027.1.jpg",
                                       "Salud 01.2027.2.jpg", "Salud 01.2027.3.jpg"));
-    EXPECT_EQ(QImage(folder.filePath("Salud 01.2027.3.jpg")).size(), QSize(1700, 2200));
+    const auto picture = [&](int page) {
+        return QImage(folder.filePath(u"Salud 01.2027.%1.jpg"_s.arg(page)));
+    };
+    EXPECT_EQ(picture(3).size(), QSize(1700, 2200));
+    EXPECT_TRUE(picture(1) != picture(2) && picture(2) != picture(3) && picture(3) != picture(1));
     EXPECT_EQ(pdfPages(path).size(), 3);
 }
 

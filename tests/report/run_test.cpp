@@ -52,7 +52,7 @@ TEST_F(Walk, ListsEndedContractsForSixtyDaysAndAlwaysForCompany332) {
     EXPECT_EQ(rows(), "1:80000000 2:1 2:4 2:5");
     FrmBelvoro->BtnParametros->click();
     FrmBelvoro->cmbEmpresa->setCurrentIndex(1);
-    EXPECT_EQ(rows(), "1:80000000 2:1 2:2 2:3 2:4 2:5");
+    EXPECT_EQ(rows(), "1:80000000 2:1 2:2 2:3 2:4 2:5 2:80000000");
     EXPECT_THAT(user.messages, IsEmpty());
 }
 
@@ -69,7 +69,8 @@ TEST_F(Walk, AnAccountThatBeginsAfterThePeriodCountsForThePreviousEntity) {
         "1)");
     EXPECT_EQ(rows(), "1:4 1:80000000 2:2 2:3 2:4 2:1020304050 12:1");
     EXPECT_THAT(user.messages, testing::UnorderedElementsAre(Mentions("'1,5'"), Mentions("'65537'")));
-    EXPECT_THAT(pdfLines(pdf), Contains("ENTIDAD Código 12 NIT"));  // which the company does not list
+    EXPECT_THAT(pdfLines(pdf),
+                Contains("ENTIDAD Código 12 NIT"));  // of which the company lists only a branch
 }
 
 TEST_F(WalkOnSqlite, WhenItBreaksOffItSaysSoAndReportsTheRowsSoFar) {
@@ -140,6 +141,15 @@ TEST_F(ReportRun, SaysSoWhenThereIsNoListOrNoPrinter) {
     EXPECT_THAT(user.messages, ElementsAre(Mentions("Presione \"Datos\""), noPrinter, noPrinter, noPrinter));
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_TRUE(FrmBelvoro->isEnabled());
+}
+
+TEST_F(ReportRunOnSqlite, APayrollBaseIsCheckedUnderTheSelfAssessmentSourceToo) {
+    database.run("UPDATE nm_acumu SET fec_acum = '15/08/2017'");
+    FrmBelvoro->RdoGrpFnt->setItemIndex(kSelfAssessment);
+    FrmBelvoro->BtnParametros->click();  // which enables the choice of base again
+    FrmBelvoro->RgrBase->item(kPayrollBase).click();
+    EXPECT_THAT(listing(), IsEmpty());
+    EXPECT_THAT(user.messages, ElementsAre(Mentions("nm_acumu tiene en la columna fec_acum")));
 }
 
 TEST_F(ReportRunOnSqlite, ThePreviewDoesNotExportOntoTheDatabaseOrItsLog) {

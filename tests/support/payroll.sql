@@ -1,22 +1,24 @@
--- August 2017 of company 1, small enough to calculate by hand. Company 332 holds decoys.
+-- August 2017 of company 1, small enough to calculate by hand. Company 332 has an employee under the same
+-- identification, with two contracts that differ in entity and rates.
 
 INSERT INTO gn_empre VALUES (1, 'Empresa Uno', '900-1', 57, 'no image'), (332, 'Temporales', '900-332', 57, NULL);
 INSERT INTO nm_parco VALUES (1, 701, 702, 703, 704), (332, 1, 2, 3, 4);
 INSERT INTO nm_param (cod_empr, emp_mefa, pat_mefa, emp_pens, pat_pens) VALUES (1, 4, 8.5, 4, 12);
-INSERT INTO nm_passo VALUES (1, 1, 4, 8.5, 4, 12), (332, 2, 50, 50, 50, 50);
+INSERT INTO nm_passo VALUES (1, 1, 4, 8.5, 4, 12), (332, 1, 4, 10, 4, 14), (332, 2, 50, 50, 50, 50);
 INSERT INTO nm_entid VALUES
     (1, 'EPS', 1, 0, 'Salud Uno', '801'), (1, 'EPS', 1, 5, 'Sucursal', '0'), (1, 'EPS', 2, 0, 'Salud Dos', '802'),
-    (1, 'AFP', 1, 0, 'Fondo Uno', '811'), (1, 'ARP', 21, 0, 'Riesgo Uno', '821'), (332, 'EPS', 1, 0, 'Otra', '1');
+    (1, 'AFP', 1, 0, 'Fondo Uno', '811'), (1, 'ARP', 21, 0, 'Riesgo Uno', '821'), (1, 'EPS', 12, 3, 'Solo Sucursal', '0'),
+    (332, 'EPS', 1, 0, 'Otra', '1'), (332, 'EPS', 2, 0, 'Otra Más', '2');
 
 INSERT INTO bi_emple VALUES
     (1, 80000000, ' Ana ', 'Muñoz'), (1, 1020304050, 'Beto', NULL), (332, 80000000, 'Otra', 'Persona');
 INSERT INTO nm_contr (cod_empr, cod_empl, nro_cont, ind_acti, cod_gpro, sue_basi) VALUES
     (1, 1020304050, 'B-1', 'A', 2, 2000000), (1, 80000000, 'A-1', 'A', 1, 1000000.5),
-    (332, 80000000, 'A-1', 'A', 1, 7);
+    (332, 80000000, 'A-1', 'A', 1, 7), (332, 80000000, 'A-2', 'A', 2, 7);
 INSERT INTO nm_cuent (cod_empr, cod_empl, nro_cont, tip_enti, cod_enti) VALUES
     (1, 1020304050, 'B-1', 'eps', 2), (1, 1020304050, 'B-1', 'AFP', 1), (1, 1020304050, 'B-1', 'ARP', 21),
     (1, 80000000, 'A-1', 'EPS', 1), (1, 80000000, 'A-1', 'AFP', 1), (1, 80000000, 'A-1', 'ARP', 21),
-    (332, 80000000, 'A-1', 'EPS', 1);
+    (332, 80000000, 'A-1', 'EPS', 1), (332, 80000000, 'A-2', 'EPS', 2);
 
 INSERT INTO nm_autol (cod_empr, cod_empl, nro_cont, fec_proc, tip_plan,
                       ing_salu, csa_empl, csa_patr, upc_valo, ige_valo, ima_valo,
@@ -38,6 +40,13 @@ INSERT INTO nm_autol (cod_empr, cod_empl, nro_cont, fec_proc, tip_plan,
 INSERT INTO nm_autol (cod_empr, cod_empl, nro_cont, fec_proc, tip_plan, ing_salu, ing_pens, ing_arps) VALUES
     (1, 80000000, 'A-1', '2017-07-31 00:00:00', 'N', 7, 7, 7), (1, 80000000, 'A-1', '2017-09-01 00:00:00', 'N', 7, 7, 7),
     (1, 80000000, 'A-0', '2017-08-15 00:00:00', 'N', 7, 7, 7), (332, 80000000, 'A-1', '2017-08-15 00:00:00', 'N', 7, 7, 7);
+INSERT INTO nm_autol (cod_empr, cod_empl, nro_cont, fec_proc, tip_plan, ing_salu, csa_empl, csa_patr, upc_valo) VALUES
+    (332, 80000000, 'A-2', '2017-08-15 00:00:00', 'N', 20000, 800, 1700, 0),
+    (332, 80000000, 'A-1', '2017-08-15 00:00:00', 'A', 30000, 1200, 2550, 900),
+    (332, 80000000, 'A-1', '2017-08-15 00:00:00', 'C', 40000, 1600, 3400, 0),
+    -- This difference planilla has no UPC, and ends in a row of zeros.
+    (332, 80000000, 'A-1', '2017-08-10 00:00:00', 'D', 50000, 2000, 4250, 0),
+    (332, 80000000, 'A-1', '2017-08-11 00:00:00', 'D', 0, 0, 0, 0);
 
 INSERT INTO nm_preno VALUES
     (1, 80000000, 'A-1', 701, '2017-08-01 00:00:00', 20000, 500000),
@@ -47,7 +56,9 @@ INSERT INTO nm_preno VALUES
     (1, 80000000, 'A-1', 703, '2017-08-15 00:00:00', 5000, 0),
     (1, 80000000, 'A-1', 704, '2017-08-15 00:00:00', 3000, 0),
     (1, 1020304050, 'B-1', 701, '2017-08-15 00:00:00', 80000, 2000000),
-    (1, 1020304050, 'B-1', 702, '2017-08-15 00:00:00', 80000, 2000000);
+    (1, 1020304050, 'B-1', 702, '2017-08-15 00:00:00', 80000, 2000000),
+    (332, 80000000, 'A-1', 1, '2017-08-15 00:00:00', 4000, 100000),
+    (332, 80000000, 'A-2', 1, '2017-08-15 00:00:00', 12000, 300000);
 INSERT INTO nm_acumu VALUES
     (1, 80000000, 'A-1', 701, '2017-08-15 00:00:00', 41000, 1300000),
     (1, 80000000, 'A-1', 702, '2017-08-15 00:00:00', 37000, 1400000);
